@@ -35,10 +35,27 @@ FileReadFault ReadRegularFile(const std::filesystem::path& path, std::size_t max
 // more links than the system itself follows) or a link cannot be read.
 std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 
-// A text read from a file, quoted for a message: at most maxChars bytes
-// (cut before a whole UTF-8 character, "..." marks the cut), each control
-// character made visible ("\0" for a NUL, "\xNN" for the others but the
-// tab), since a message box ends its text at a NUL and hides the others.
+// A text read from a file, quoted for a message, so that the message reads
+// as the bytes of the file and nothing in them can end it early, hide part
+// of it or turn it around: at most maxChars bytes of the text, cut before a
+// whole character ("..." marks the cut; an escape is never cut in half),
+// between double quotes, with
+//   \\, \"    for a backslash and a double quote, so that "\0" in the file
+//             reads "\\0" and a quote in it does not end the quoted text;
+//   \0         for a NUL (a message box ends its text there);
+//   \xNN       for the other control characters below 0x20 but the tab, for
+//             DEL (0x7F), and for each byte that starts no valid UTF-8
+//             character (an overlong form, a surrogate, a stray or cut
+//             sequence, an 8-bit byte of another code page): NN is the
+//             byte's value, two upper-case hex digits;
+//   \u{N}      for a character a message box would not show but obey: the C1
+//             controls U+0080..U+009F, the line and paragraph separators
+//             U+2028 and U+2029, and the bidirectional controls U+061C,
+//             U+200E, U+200F, U+202A..U+202E and U+2066..U+2069; N is the code
+//             point in upper-case hex without leading zeros: "\u{85}",
+//             "\u{202E}".
+// Every other character is kept as it is. The result is valid UTF-8 whatever
+// the text.
 std::string QuotedForMessage(std::string_view text, std::size_t maxChars = 40);
 
 }  // namespace tamrel
