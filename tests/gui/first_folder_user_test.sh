@@ -56,8 +56,12 @@ if [ "${1:-}" = "--session" ]; then
     echo "no save dialog after File > Save As" >&2
     exit 1
   fi
-  # The name field holds the proposal and the focus: Enter saves it.
-  sleep 0.3
+  # Once the dialog has the keyboard, the name field holds the proposal and
+  # the focus: Enter saves it.
+  for _ in $(seq 1 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$dialog" ] && break
+    sleep 0.1
+  done
   xdotool key Return
   caption=""
   for _ in $(seq 1 100); do
