@@ -2,8 +2,8 @@
 // when the user clicks into the main window and then back into the dialog,
 // or on the dialog's close box: under openbox on Xvfb, with the X server's
 // own pointer and keys (xdotool). The number is committed as leaving the
-// box commits it, with its check and message, and the saved project holds
-// it.
+// box commits it, with its check and the program's own message box, and the
+// saved project holds it.
 
 #include <QApplication>
 #include <QFile>
@@ -128,6 +128,8 @@ class DialogReactivationWmXvfbTest : public QObject {
     const QString file = dir.filePath("typed.tmr");
     StartedWindow s;
     QVERIFY2(s.active, c.what);
+    // The program's own message boxes, each closed with Enter once it is up.
+    s.messages.realBoxes = true;
     TamrelWindow& w = s.w();
     if (c.member == Member::RingFrame) w.cylinder1->click();  // ring stiffened
     w.MenuItem(c.item)->trigger();
@@ -158,6 +160,18 @@ class DialogReactivationWmXvfbTest : public QObject {
     QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }), c.what);
     if (c.closeBox) {
       QVERIFY2(ClickAt(CloseBoxOf(dialog)), c.what);
+      if (!c.shown.isEmpty()) {
+        // The click's activation commits the number and shows the message;
+        // the close request that comes while the message stands is dropped,
+        // as every request to a window behind a modal one. The user closes
+        // the dialog again once the message is answered.
+        QVERIFY2(QTest::qWaitFor([&] { return s.messages.shown == c.shown; }), c.what);
+        QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }),
+                 c.what);
+        QTest::qWait(300);  // the dropped request has come and gone
+        QVERIFY2(d->Loaded(), c.what);
+        QVERIFY2(ClickAt(CloseBoxOf(dialog)), c.what);
+      }
       QVERIFY2(QTest::qWaitFor([&] { return !d->Loaded(); }), c.what);
     } else {
       QVERIFY2(ClickMiddleOf(dialog->findChild<QWidget*>(QStringLiteral("pic1"))), c.what);
