@@ -314,6 +314,12 @@ void SectionDialog::Activate() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{activating_};
+  // A number typed into a box that the user did not leave before going to
+  // another window of the program is still only in the box: it is
+  // committed first, with its check and message, as leaving the box would,
+  // for the fill below writes every box from the design state.
+  CommitEnteredBox();
+  if (!Loaded()) return;
   ds_.*(Vars().type) = entry_.code;
   host_.ShowProfileTypeEntry(entry_.member, entry_.code);
   host_.RecalculateProject();

@@ -50,7 +50,8 @@ class SectionDialog {
   void Load();
   // Runs the closing behaviour and unloads the window; the instance stays.
   void Unload(CloseReason reason);
-  // Activation handler: profile type, combo text, recalculation, fill.
+  // Activation handler: a number still being typed in a box is committed,
+  // then profile type, combo text, recalculation, fill.
   void Activate();
   // The OK button Command1.
   virtual void Confirm() = 0;

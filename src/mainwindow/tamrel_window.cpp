@@ -414,10 +414,12 @@ bool TamrelWindow::Start() {
   // The main-window reference and the program directory.
   ds_.mainfrm = &calc_;
   ds_.apppath = programDir_;
-  ds_.lastdir = programDir_;
-  // The tables are read by full path, so the process's current directory is
-  // left alone; the file dialogs start in the program directory instead.
-  qtFileDialogs_.SetFirstFolder(QString::fromStdString(programDir_));
+  // The file dialogs start in the program directory where the user can
+  // save there, else in the user's documents folder. The tables are read
+  // by full path, so the process's current directory is left alone.
+  const QString firstFolder = FirstFileFolder(QString::fromStdString(programDir_));
+  ds_.lastdir = QDir::toNativeSeparators(firstFolder).toStdString();
+  qtFileDialogs_.SetFirstFolder(firstFolder);
   // Detect the locale's decimal sign.
   DetectDecimalSeparator();
   // Size the window for the screen's dots per inch, centred.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -13,6 +14,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tamrel {
 
@@ -37,6 +41,17 @@ QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
+}
+
+QString FirstFileFolder(const QString& programDir) {
+  // The rights of this process, as a save would use them: write (a new
+  // entry) and search in the folder. A read-only file system says no too.
+  const QByteArray folder = QFile::encodeName(programDir);
+  if (!programDir.isEmpty() &&
+      ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0) {
+    return programDir;
+  }
+  return DocumentsFolder();
 }
 
 int TwipsToPixels(double twips, double dpi) {

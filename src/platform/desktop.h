@@ -28,6 +28,13 @@ QString LocaleOnePointOne();
 // folder where they name none or the folder does not exist.
 QString DocumentsFolder();
 
+// The folder the Open and Save As dialogs start in before the user has
+// chosen one: the program directory where the user may make files in it
+// (a build run from its own folder), else the user's documents folder
+// (DocumentsFolder): an installed program's folder belongs to the system,
+// and a project proposed there could not be saved.
+QString FirstFileFolder(const QString& programDir);
+
 // Twips to pixels at a number of dots per inch, rounded to whole pixels.
 int TwipsToPixels(double twips, double dpi);
 

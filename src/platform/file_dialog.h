@@ -35,8 +35,8 @@ class QtFileDialogService : public FileDialogService {
  public:
   std::optional<QString> OpenFile(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> SaveFile(QWidget* owner, const FileDialogRequest& request) override;
-  // Where a dialog asked for no folder starts before any dialog was used:
-  // the program directory.
+  // Where a dialog asked for no folder starts before any dialog was used
+  // (the program's first folder of the file dialogs).
   void SetFirstFolder(const QString& folder) {
     if (lastFolder_.isEmpty()) lastFolder_ = folder;
   }
