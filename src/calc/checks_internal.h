@@ -6,14 +6,15 @@
 
 #include "calc/design_state.h"
 #include "calc/numeric.h"
+#include "calc/rule_figures.h"
 
 namespace tamrel::detail {
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// 1 - nu^2 with Poisson's ratio 0.3.
+// 1 - nu^2.
 inline double OneMinusNu2() {
-  return 1 - kPoisson * kPoisson;
+  return 1 - rule::kPoisson * rule::kPoisson;
 }
 
 // Buckling coefficient C = psi sqrt(1 + (rho xi / psi)^2), DNV-RP-C202 eq. 3.4.2.
@@ -43,15 +44,15 @@ inline bool PositiveFinite(double x) {
 // slenderness gives an undefined factor, not the one of a slender shell.
 inline double MaterialFactorLRFD(double lamdas) {
   if (std::isnan(lamdas)) return lamdas;
-  if (lamdas < 0.5) return 1.15;
-  if (lamdas <= 1.0) return 0.85 + 0.60 * lamdas;
-  return 1.45;
+  if (lamdas < rule::kStockySlenderness) return rule::kGammaMStocky;
+  if (lamdas <= rule::kSlenderSlenderness) return rule::kGammaMBase + rule::kGammaMSlope * lamdas;
+  return rule::kGammaMSlender;
 }
 inline float WsdBeta(double lamdas) {
   if (std::isnan(lamdas)) return std::numeric_limits<float>::quiet_NaN();
-  if (lamdas < 0.5) return 1.0f;
-  if (lamdas <= 1.0) return Sng(1.2 - 0.4 * lamdas);
-  return 0.8f;
+  if (lamdas < rule::kStockySlenderness) return rule::kBetaStocky;
+  if (lamdas <= rule::kSlenderSlenderness) return Sng(rule::kBetaBase - rule::kBetaSlope * lamdas);
+  return rule::kBetaSlender;
 }
 
 // Reduced slenderness lambda = sqrt(fy / sigj * sum), single precision; an
@@ -91,7 +92,7 @@ struct RingStrengthTerms {
   double t3 = 0;            // t^3
   double sectionArea = 0;   // A + le t
   double onePlusAlpha = 0;  // 1 + alpha, alpha = A / le / t
-  double ZL = 0;            // L^2 / r / t sqrt(0.91)
+  double ZL = 0;            // L^2 / r / t sqrt(1 - nu^2)
   double C1 = 0;            // 2 sqrt(1 + 0.27 ZL)
   double ZL027 = 0;         // 0.27 ZL
   double tOverL2 = 0;       // (t / L)^2

@@ -135,8 +135,8 @@ void CalcColumnBuckling(DesignState& ds) {
   if (ds.lrfd == kLRFD) {
     ds.UFperm = ds.UF;
   } else {
-    ds.beta = 1.0f;
-    ds.gM = 1.15;
+    ds.beta = rule::kBetaFixed;
+    ds.gM = rule::kGammaMWSD;
     ds.UFperm = ds.UF * static_cast<double>(ds.beta) * ds.gM;
   }
 

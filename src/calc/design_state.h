@@ -58,7 +58,8 @@ enum DimensioningMoments : std::int16_t { kMaximumMoment = 0, kReducedMoment = 1
 
 // Profile type of the stiffener (stifftype) and of the ring frame (ringtype).
 // Codes 0, 2, 4 and 6 take their dimensions from a row of a profile table,
-// the others from the built-up set of that member and type.
+// the others from the built-up set of that member and type. What each type
+// is and does is its entry in kProfileTypes (calc/profile_types.h).
 enum ProfileType : std::int16_t {
   kLTable = 0,
   kLBuiltUp = 1,
@@ -70,10 +71,11 @@ enum ProfileType : std::int16_t {
   kRHS = 7,
   kTrapezProfile = 8,
   kIBuiltUp = 9,
+  kProfileTypeEnd,  // not a type: one past the last code (a new code goes above it)
 };
 
 // The profile types are the codes 0 to kProfileTypeCount - 1.
-inline constexpr int kProfileTypeCount = kIBuiltUp + 1;
+inline constexpr int kProfileTypeCount = kProfileTypeEnd;
 constexpr bool IsProfileType(int code) {
   return code >= 0 && code < kProfileTypeCount;
 }

@@ -6,6 +6,7 @@
 #include "calc/checks.h"
 #include "calc/fmt_util.h"
 #include "calc/numeric.h"
+#include "calc/rule_figures.h"
 #include "calc/sections.h"
 #include "calc/window.h"
 
@@ -81,7 +82,7 @@ void CalcDesignStresses(DesignState& ds) {
     const double alpha = (RingSection(ds).A / ds.le) / t;
     const double zeta = Zeta(beta);
     const double prt = ToSingle(pr / t);
-    ds.shp = prt - alpha * zeta / (alpha + 1) * (prt - 0.3 * ds.Sigx);
+    ds.shp = prt - alpha * zeta / (alpha + 1) * (prt - rule::kPoisson * ds.Sigx);
   }
   ds.sh = ds.shp + static_cast<double>(ds.Sigy);
 

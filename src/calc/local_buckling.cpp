@@ -66,10 +66,14 @@ void LocalBuckling(DesignState& ds, MemberKind kind, const ProfileGeometry& g, b
   // inside the shell.
   const double rfc = r - t / 2 - g.H;
 
-  if (HasWebLimitOfFlanged(g.type)) {
-    WriteLimit(ds, m, 1, "h <= ", g.hw, 1.35 * g.tw * root, eq.flangedWeb, bad);
-  } else if (IsFlatBar(g.type)) {
-    WriteLimit(ds, m, 1, "h <= ", g.hw, 0.4 * g.tw * root, eq.flatBarWeb, bad);
+  switch (ProfileTypeOf(g.type).webLimit) {
+    case WebLimit::Flanged:
+      WriteLimit(ds, m, 1, "h <= ", g.hw, 1.35 * g.tw * root, eq.flangedWeb, bad);
+      break;
+    case WebLimit::FlatBar:
+      WriteLimit(ds, m, 1, "h <= ", g.hw, 0.4 * g.tw * root, eq.flatBarWeb, bad);
+      break;
+    case WebLimit::None: break;
   }
 
   if (ring && HasWebLimitOfFlanged(g.type)) {

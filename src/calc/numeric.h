@@ -27,9 +27,6 @@ inline constexpr double kPi = static_cast<double>(kPiSingle);  // 3.141592979431
 inline constexpr float kTwoPiSingle = 6.283186f;
 inline constexpr double kTwoPi = static_cast<double>(kTwoPiSingle);
 
-// Poisson's ratio of steel.
-inline constexpr double kPoisson = 0.3;
-
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 inline bool IsFinite(double x) {

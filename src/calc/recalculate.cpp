@@ -7,6 +7,7 @@
 #include "calc/checks.h"
 #include "calc/fmt_util.h"
 #include "calc/result_tables.h"
+#include "calc/rule_figures.h"
 #include "calc/window.h"
 #include "calc/yield.h"
 
@@ -89,7 +90,7 @@ void Recalculate(DesignState& ds) {
   // Curvature parameter Z = l^2 / (r t) sqrt(1 - nu^2).
   const double l = ds.ringspacing;
   ds.Z = l * l / (static_cast<double>(ds.cylt) * static_cast<double>(ds.cylr)) *
-         std::sqrt(1 - 0.3 * 0.3);
+         std::sqrt(1 - rule::kPoisson * rule::kPoisson);
 
   // Design stresses; shell-plate yield strength.
   CalcDesignStresses(ds);

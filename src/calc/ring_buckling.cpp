@@ -118,8 +118,9 @@ void CalcPanelRingBuckling(DesignState& ds) {
   // Hoop stress at the ring flange.
   const double rf = ds.outside != 0 ? r + t / 2 + ds.hg : r - t / 2 - ds.hg;
   const double pr = ToSingle(static_cast<double>(ds.pd) * r);
-  ds.shR = Sng((pr / t - 0.3 * ds.Sigx) / ToSingle(1 + static_cast<double>(alpha)) * r / rf +
-               static_cast<double>(ds.Sigy));
+  ds.shR =
+      Sng((pr / t - rule::kPoisson * ds.Sigx) / ToSingle(1 + static_cast<double>(alpha)) * r / rf +
+          static_cast<double>(ds.Sigy));
 
   // Usage factor of the area requirement.
   ds.UFarea = ds.Areq / A;

@@ -36,7 +36,7 @@ RingStrengthTerms RingFrameStrengthTerms(const DesignState& ds) {
   k.sectionArea = A + k.le * k.t;
   // 1 + alpha of C2 and the area factor of pdRd alike.
   k.onePlusAlpha = 1 + A / k.le / k.t;
-  k.ZL = L * L / k.r / k.t * std::sqrt(0.91);
+  k.ZL = L * L / k.r / k.t * std::sqrt(OneMinusNu2());
   k.C1 = 2 * std::sqrt(1 + 0.27 * k.ZL);
   k.ZL027 = 0.27 * k.ZL;
   k.tOverL2 = std::pow(k.t / L, 2);
@@ -57,12 +57,12 @@ void CalcRingFrameStrength(DesignState& ds, const RingStrengthTerms& k) {
 
   // Stiffness parameter, radius of gyration squared, curvature parameter
   // over the cylinder length.
-  const double gamma = 10.92 * Ih / l / k.t3;
+  const double gamma = 12 * OneMinusNu2() * Ih / l / k.t3;
   const double ih2 = Ih / k.sectionArea;
   ds.Z = k.ZL;
   const double C2 = 2 * (1 + gamma) / k.onePlusAlpha *
                     (std::sqrt(1 + k.ZL027 / std::sqrt(1 + gamma)) - gamma / (1 + gamma));
-  const double fE = C2 * kPi * kPi * E / 12 / 0.91 * k.tOverL2;
+  const double fE = C2 * kPi * kPi * E / 12 / OneMinusNu2() * k.tOverL2;
   double mu = 0;
   if (!(k.C1 > C2)) {
     mu =

@@ -12,6 +12,7 @@
 
 #include "calc/fmt_util.h"
 #include "calc/numeric.h"
+#include "calc/profile_types.h"
 #include "calc/sections_internal.h"
 #include "calc/state_vars.h"
 #include "calc/window.h"
@@ -120,29 +121,26 @@ ProfileGeometry Derive(int type, const MemberVars& m) {
   g.B = m.B;
   g.tw = m.tw;
   g.tf = m.tf;
-  switch (type) {
-    case kLTable:
-    case kLBuiltUp:
-    case kBulbFlat:
+  switch (ProfileTypeOf(type).shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::BulbFlat:
       g.hw = g.H - g.tf;
       g.bf = g.B - g.tw;
       g.ef = g.B / 2 - g.tw / 2;
       break;
-    case kTTable:
-    case kTBuiltUp:
+    case ProfileShape::Tee:
       g.hw = g.H - g.tf;
       g.bf = (g.B - g.tw) / 2;
       g.ef = 0;
       break;
-    case kFlatbarTable:
-    case kFlatbarBuiltUp:
+    case ProfileShape::Flatbar:
       g.hw = g.H;
       g.bf = 0;
       g.ef = 0;
       break;
-    case kRHS: g.hw = g.H - 2 * g.tw; break;
-    case kTrapezProfile: g.hw = g.H - g.tf; break;
-    default:  // I
+    case ProfileShape::RHS: g.hw = g.H - 2 * g.tw; break;
+    case ProfileShape::Trapezoid: g.hw = g.H - g.tf; break;
+    case ProfileShape::I:
       g.hw = g.H - 2 * g.tf;
       g.bf = (g.B - g.tw) / 2;
       g.ef = 0;
@@ -150,26 +148,6 @@ ProfileGeometry Derive(int type, const MemberVars& m) {
   }
   return g;
 }
-
-// The dimensions the formulas of each profile type use besides the height H
-// and the web (wall) thickness tw, which every type uses: the flange width B
-// and the flange thickness tf. The flat bar uses neither (a stiffener flat
-// bar keeps B and tf of the profile before, unused); the box and the
-// trapezoid have tf = tw. The bulb flat's B and tf are those of its
-// equivalent angle.
-struct UsedDimensions {
-  bool B;
-  bool tf;
-};
-constexpr UsedDimensions kUsedDimensions[kProfileTypeCount] = {
-    {true, true},   {true, true},    // L-table, L-built up
-    {true, true},   {true, true},    // T-table, T-built up
-    {false, false}, {false, false},  // Flatbar-table, Flatbar-built up
-    {true, true},                    // Bulb Flat
-    {true, false},                   // RHS
-    {true, false},                   // Trapez-profile
-    {true, true},                    // I-built up
-};
 
 }  // namespace
 
@@ -202,11 +180,11 @@ MemberVars VarsOf(DesignState& ds, MemberKind kind) {
 }
 
 bool IsDegenerateShape(const ProfileGeometry& g, double area) {
-  const UsedDimensions& used = kUsedDimensions[g.type];
+  const ProfileTypeInfo& used = ProfileTypeOf(g.type);
   if (!Positive(g.H) || !Positive(g.tw) || !Positive(g.hw)) return true;
-  if ((used.B && !Positive(g.B)) || (used.tf && !Positive(g.tf))) return true;
+  if ((used.usesB && !Positive(g.B)) || (used.usesTf && !Positive(g.tf))) return true;
   // The bulb's equivalent flange must be wider than its web.
-  if (g.type == kBulbFlat && !(g.B > g.tw)) return true;
+  if (used.shape == ProfileShape::BulbFlat && !(g.B > g.tw)) return true;
   return !Positive(area);
 }
 
@@ -217,18 +195,14 @@ namespace {
 // Lookup thickness: the larger of web and flange for L, T and I (tf on a
 // tie), the web or wall thickness for the others.
 float LookupThickness(int type, const MemberVars& m) {
-  if (type <= kTBuiltUp || type == kIBuiltUp) {
+  if (ProfileTypeOf(type).lookupTakesFlange) {
     return (m.tf < static_cast<float>(m.tw.value())) ? Sng(m.tw) : m.tf;
   }
   return Sng(m.tw);
 }
 
 ProfileIcon IconFor(int type, MemberKind kind) {
-  using enum ProfileIcon;
-  static const ProfileIcon icons[2][kProfileTypeCount] = {
-      {stiff_l, stiff_l, stiff_t, stiff_t, stiff_f, stiff_f, stiff_hp, stiff_rhs, stiff_u, stiff_i},
-      {gird_l, gird_l, gird_t, gird_t, gird_f, gird_f, gird_hp, gird_rhs, gird_u, gird_i}};
-  return icons[kind == MemberKind::Ring ? 1 : 0][type];
+  return ProfileIconFor(ProfileTypeOf(type).shape, kind == MemberKind::Ring);
 }
 
 // Section properties of one run, worked out before anything is stored, so
@@ -247,53 +221,66 @@ struct Properties {
 Properties ComputeProperties(const ProfileGeometry& g, double a) {
   const double H = g.H, B = g.B, tw = g.tw, tf = g.tf, hw = g.hw;
   Properties p;
-  if (g.type < kFlatbarTable || g.type == kBulbFlat) {
-    // L, T and the bulb flat's equivalent angle: web plus one flange.
-    p.webAndFlange = true;
-    p.Aw = hw * tw;
-    p.Af = Sng(B * tf);
-    const double Af = p.Af;
-    p.A = p.Aw + Af;
-    p.zc = SafeDiv(tw * hw * hw / 2 + B * tf * (H - tf / 2), p.A);
-    p.Iy = (tw * hw * hw * hw + B * tf * tf * tf) / 12 + B * tf * std::pow(H - tf / 2 - p.zc, 2) +
-           hw * tw * std::pow(hw / 2 - p.zc, 2);
-    p.Iz = Af * B * B / 12 + SafeDiv(g.ef * g.ef * Af, 1 + SafeDiv(Af, p.Aw));
-  } else if (detail::IsFlatBar(g.type)) {
-    p.webAndFlange = true;
-    p.Aw = hw * tw;
-    p.Af = 0.0f;
-    p.A = p.Aw;
-    p.zc = hw / 2;
-    p.Iy = tw * hw * hw * hw / 12;
-    p.Iz = hw * tw * tw * tw / 12;
-  } else if (g.type == kRHS) {
-    // Closed box of wall thickness t, corner radii neglected.
-    const double t = tw;
-    p.A = B * H - (B - 2 * t) * (H - 2 * t);
-    p.zc = H / 2;
-    p.Iy = (B * H * H * H - (B - 2 * t) * std::pow(H - 2 * t, 3)) / 12;
-  } else if (g.type == kTrapezProfile) {
-    // Open on the plate side: two inclined webs of length hw / cos(alpha)
-    // and one flange of width B, all of thickness t.
-    const double t = tw;
-    const double alpha = std::atan(SafeDiv(a, H));
-    const double cosA = std::cos(alpha);
-    p.A = B * t + 2 * hw * t / cosA;
-    p.zc = SafeDiv(t * hw * hw / cosA + B * t * (H - t / 2), p.A);
-    p.Iy = (2 * t * hw * hw * hw / cosA + B * t * t * t) / 12 +
-           B * t * std::pow(H - t / 2 - p.zc, 2) + (2 * hw * t / cosA) * std::pow(hw / 2 - p.zc, 2);
-  } else {
-    // I: web and two equal flanges; Af is one flange.
-    p.webAndFlange = true;
-    p.Aw = hw * tw;
-    p.Af = Sng(B * tf);
-    const double Af = p.Af;
-    p.A = p.Aw + 2 * Af;
-    p.zc = H / 2;
-    p.Iy = (tw * hw * hw * hw + 2 * B * tf * tf * tf) / 12 +
-           B * tf * std::pow(H - tf / 2 - p.zc, 2) + hw * tw * std::pow(hw / 2 + tf - p.zc, 2) +
-           B * tf * std::pow(tf / 2 - p.zc, 2);
-    p.Iz = Af * B * B / 12;
+  switch (ProfileTypeOf(g.type).shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::BulbFlat: {
+      // L, T and the bulb flat's equivalent angle: web plus one flange.
+      p.webAndFlange = true;
+      p.Aw = hw * tw;
+      p.Af = Sng(B * tf);
+      const double Af = p.Af;
+      p.A = p.Aw + Af;
+      p.zc = SafeDiv(tw * hw * hw / 2 + B * tf * (H - tf / 2), p.A);
+      p.Iy = (tw * hw * hw * hw + B * tf * tf * tf) / 12 + B * tf * std::pow(H - tf / 2 - p.zc, 2) +
+             hw * tw * std::pow(hw / 2 - p.zc, 2);
+      p.Iz = Af * B * B / 12 + SafeDiv(g.ef * g.ef * Af, 1 + SafeDiv(Af, p.Aw));
+      break;
+    }
+    case ProfileShape::Flatbar:
+      p.webAndFlange = true;
+      p.Aw = hw * tw;
+      p.Af = 0.0f;
+      p.A = p.Aw;
+      p.zc = hw / 2;
+      p.Iy = tw * hw * hw * hw / 12;
+      p.Iz = hw * tw * tw * tw / 12;
+      break;
+    case ProfileShape::RHS: {
+      // Closed box of wall thickness t, corner radii neglected.
+      const double t = tw;
+      p.A = B * H - (B - 2 * t) * (H - 2 * t);
+      p.zc = H / 2;
+      p.Iy = (B * H * H * H - (B - 2 * t) * std::pow(H - 2 * t, 3)) / 12;
+      break;
+    }
+    case ProfileShape::Trapezoid: {
+      // Open on the plate side: two inclined webs of length hw / cos(alpha)
+      // and one flange of width B, all of thickness t.
+      const double t = tw;
+      const double alpha = std::atan(SafeDiv(a, H));
+      const double cosA = std::cos(alpha);
+      p.A = B * t + 2 * hw * t / cosA;
+      p.zc = SafeDiv(t * hw * hw / cosA + B * t * (H - t / 2), p.A);
+      p.Iy = (2 * t * hw * hw * hw / cosA + B * t * t * t) / 12 +
+             B * t * std::pow(H - t / 2 - p.zc, 2) +
+             (2 * hw * t / cosA) * std::pow(hw / 2 - p.zc, 2);
+      break;
+    }
+    case ProfileShape::I: {
+      // I: web and two equal flanges; Af is one flange.
+      p.webAndFlange = true;
+      p.Aw = hw * tw;
+      p.Af = Sng(B * tf);
+      const double Af = p.Af;
+      p.A = p.Aw + 2 * Af;
+      p.zc = H / 2;
+      p.Iy = (tw * hw * hw * hw + 2 * B * tf * tf * tf) / 12 +
+             B * tf * std::pow(H - tf / 2 - p.zc, 2) + hw * tw * std::pow(hw / 2 + tf - p.zc, 2) +
+             B * tf * std::pow(tf / 2 - p.zc, 2);
+      p.Iz = Af * B * B / 12;
+      break;
+    }
   }
   return p;
 }
@@ -311,55 +298,59 @@ void StoreProperties(DesignState& ds, MemberVars& m, const Properties& p) {
   m.g = 7850 * p.A / 1e6;
 }
 
-// A row outside the loaded rows keeps the current dimensions (false).
+// Loads the dimensions from the type's table row or built-up set. A row
+// outside the loaded rows keeps the current dimensions (false).
+bool LoadFromSource(DesignState& ds, MemberVars& m, int type, const DimensionSources& src) {
+  switch (ProfileTypeOf(type).source) {
+    case ProfileSource::LTable: return LoadAngleOrTeeRow(m, ds.lprof, src.lRow);
+    case ProfileSource::TTable: return LoadAngleOrTeeRow(m, ds.tprof, src.tRow);
+    case ProfileSource::FlatbarTable: return LoadFlatbarRow(m, ds.fprof, src.fRow);
+    case ProfileSource::BulbFlatTable: return LoadBulbRow(m, ds.bfprof, src.bulbRow);
+    case ProfileSource::BuiltUp: CopySet(ds, m.kind, type); return true;
+  }
+  return false;
+}
+
+// The dimensions, then the flange thickness the shape implies: none for a
+// ring-frame flat bar, the wall thickness for the box and the trapezoid.
 bool LoadDims(DesignState& ds, MemberVars& m, int type) {
   const DimensionSources src = SourcesOf(ds, m.kind);
-  switch (type) {
-    case kLTable: return LoadAngleOrTeeRow(m, ds.lprof, src.lRow);
-    case kLBuiltUp:
-    case kTBuiltUp:
-    case kIBuiltUp: CopySet(ds, m.kind, type); return true;
-    case kTTable: return LoadAngleOrTeeRow(m, ds.tprof, src.tRow);
-    case kFlatbarTable:
-      if (!LoadFlatbarRow(m, ds.fprof, src.fRow)) return false;
+  if (!LoadFromSource(ds, m, type, src)) return false;
+  switch (ProfileTypeOf(type).shape) {
+    case ProfileShape::Flatbar:
       if (!src.flatBarKeepsFlange) m.tf = 0.0f;
-      return true;
-    case kFlatbarBuiltUp:
-      CopySet(ds, m.kind, type);
-      if (!src.flatBarKeepsFlange) m.tf = 0.0f;
-      return true;
-    case kBulbFlat: return LoadBulbRow(m, ds.bfprof, src.bulbRow);
-    case kRHS:
-    case kTrapezProfile:
-      CopySet(ds, m.kind, type);
-      m.tf = Sng(m.tw);
-      return true;
-    default: return false;  // not a profile type (CalcSection refuses it first)
+      break;
+    case ProfileShape::RHS:
+    case ProfileShape::Trapezoid: m.tf = Sng(m.tw); break;
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::BulbFlat:
+    case ProfileShape::I: break;
   }
+  return true;
 }
 
 }  // namespace
 
 std::string ProfileCaption(std::int16_t type, const Variant& H, const Variant& B, const Variant& tw,
                            float tf, char dec) {
+  if (!IsProfileType(type)) return "";
+  const ProfileTypeInfo& info = ProfileTypeOf(type);
   auto f = [dec](const Variant& v, const char* p) { return FormatNumber(v, p, dec); };
-  switch (type) {
-    case kLTable:
-    case kLBuiltUp:
-    case kTTable:
-    case kTBuiltUp:
-    case kIBuiltUp: {
-      const char* prefix = type <= kLBuiltUp ? "L" : (type == kIBuiltUp ? "I" : "T");
+  const std::string prefix = info.captionPrefix;
+  switch (info.shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::I:
       return prefix + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0") + "x" +
              FormatNumber(tf, "#0.0", dec);
-    }
-    case kFlatbarTable:
-    case kFlatbarBuiltUp: return "Fb" + f(H, "00") + "x" + f(tw, "0.0");
-    case kBulbFlat: return "BF " + f(H, "00") + "x" + f(tw, "0.0");
-    case kRHS: return "RHS" + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0");
-    case kTrapezProfile: return "U" + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0");
-    default: return "";
+    case ProfileShape::Flatbar:
+    case ProfileShape::BulbFlat: return prefix + f(H, "00") + "x" + f(tw, "0.0");
+    case ProfileShape::RHS:
+    case ProfileShape::Trapezoid:
+      return prefix + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0");
   }
+  return "";
 }
 
 namespace {
@@ -382,14 +373,11 @@ const std::string& Caption(TextMemo& memo, std::int16_t type, const Variant& H, 
 }  // namespace
 
 const char* StiffProfileTypeText(int type) {
-  static const char* const texts[kProfileTypeCount] = {
-      "L-table",          "L-built up", "T-table", "T-built up",     "Flatbar-table",
-      "Flatbar-built up", "Bulb Flat",  "RHS",     "Trapez-profile", "I-built up"};
-  return IsProfileType(type) ? texts[type] : "";
+  return IsProfileType(type) ? ProfileTypeOf(type).stiffText : "";
 }
 
 const char* RingProfileTypeText(int type) {
-  return type == kIBuiltUp ? "I-profile" : StiffProfileTypeText(type);
+  return IsProfileType(type) ? ProfileTypeOf(type).ringText : "";
 }
 
 namespace {

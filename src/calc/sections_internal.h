@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/design_state.h"
+#include "calc/profile_types.h"
 #include "calc/sections.h"
 #include "calc/var_ref.h"
 
@@ -75,15 +76,13 @@ inline bool Positive(double x) {
 
 // Types with a flange of their own (L, T, bulb flat as equivalent angle, I).
 inline bool HasWebLimitOfFlanged(int type) {
-  return type == kLTable || type == kLBuiltUp || type == kTTable || type == kTBuiltUp ||
-         type == kBulbFlat || type == kIBuiltUp;
+  return ProfileTypeOf(type).webLimit == WebLimit::Flanged;
 }
 inline bool IsFlatBar(int type) {
-  return type == kFlatbarTable || type == kFlatbarBuiltUp;
+  return ProfileTypeOf(type).shape == ProfileShape::Flatbar;
 }
 inline bool HasFlangeLimit(int type) {
-  return type == kLTable || type == kLBuiltUp || type == kTTable || type == kTBuiltUp ||
-         type == kIBuiltUp;
+  return ProfileTypeOf(type).flangeLimit;
 }
 
 // A profile whose shape cannot exist: a dimension its type's formulas use

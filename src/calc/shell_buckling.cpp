@@ -22,7 +22,7 @@ void ShellUsageFactor(DesignState& ds, bool betaUnderLRFD, bool defined) {
     if (betaUnderLRFD) ds.beta = 1.0f;
     ds.UFperm = ds.UF;
   } else {
-    ds.gM = 1.15;
+    ds.gM = rule::kGammaMWSD;
     ds.beta = WsdBeta(lam);
     ds.UFperm = ds.UF * static_cast<double>(ds.beta) * ds.gM;
   }
@@ -74,9 +74,13 @@ void CalcShellBuckling(DesignState& ds) {
   ds.fEh = Sng(ElasticShellStrength(BucklingCoefficient(4, 1.04 * std::sqrt(Z), 0.6), E, t, l));
 
   // Long cylinders: the shear and hoop strengths of the long-cylinder
-  // formulas once l / r exceeds 3.85 and 2.25 sqrt(r / t).
-  if (l / r > 3.85 * std::sqrt(r / t)) fEtau = 0.25 * E * std::pow(t / r, 1.5);
-  if (l / r > 2.25 * std::sqrt(r / t)) ds.fEh = Sng(0.25 * E * std::pow(t / r, 2));
+  // formulas once l / r exceeds their limits times sqrt(r / t).
+  if (l / r > rule::kLongShearLimit * std::sqrt(r / t)) {
+    fEtau = rule::kLongCylinderFactor * E * std::pow(t / r, 1.5);
+  }
+  if (l / r > rule::kLongHoopLimit * std::sqrt(r / t)) {
+    ds.fEh = Sng(rule::kLongCylinderFactor * E * std::pow(t / r, 2));
+  }
   const double fEa = ds.fEa;
   const double fEh = ds.fEh;
 

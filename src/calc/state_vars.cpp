@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/rule_figures.h"
+
 namespace tamrel {
 
 namespace {
@@ -126,7 +128,7 @@ constexpr StateVar kVars[] = {
     Var("k2", &D::k2, 1.0f, 58),
     Var("odmom", &D::odmom, I(kMaximumMoment), 59),
 
-    Var("gM", &D::gM, 1.15),
+    Var("gM", &D::gM, rule::kGammaMStocky),
     Var("beta", &D::beta, 1.0f),
     Var("tmat", &D::tmat, 12.0f),
     Var("Ros", &D::Ros, I(10)),

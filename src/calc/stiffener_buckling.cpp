@@ -81,8 +81,8 @@ void CalcStiffenerBuckling(DesignState& ds) {
   ds.fks = Sng(fT / std::sqrt(1 + std::pow(lam, 4)));
 
   // Fixed material factor; permitted and actual usage factor.
-  ds.gM = 1.15;
-  ds.beta = 1.0f;
+  ds.gM = rule::kGammaMStiffener;
+  ds.beta = rule::kBetaFixed;
   ds.UFpermst = (ds.lrfd == kLRFD) ? ds.UF : Variant(ds.UF * static_cast<double>(ds.beta) * ds.gM);
   const float fksd = Sng(ds.fks / ds.gM);
   ds.UFst = sigj / static_cast<double>(fksd);

@@ -38,7 +38,7 @@ float ElasticTorsion(const DesignState& ds, const TorsionInput& in) {
   // Rotational restraint from the shell plate, reduced by its utilisation.
   double Cr = 0;
   if (eta < 1) {
-    const double hc = (in.type <= kTBuiltUp) ? in.H - in.tf : in.H;
+    const double hc = ProfileTypeOf(in.type).restraintBelowFlange ? in.H - in.tf : in.H;
     Cr = (hc / in.b) * std::pow(t / in.tw, 3) * std::sqrt(1 - eta);
     // No plate width (or no web) leaves no restraint worth counting, and a
     // negative one (a negative spacing or thickness) is no restraint either:
@@ -54,7 +54,8 @@ float ElasticTorsion(const DesignState& ds, const TorsionInput& in) {
   } else {
     // Flanged profiles (L, T, bulb flat; for ring frames also I, whose web
     // height is H - 2 tf).
-    const double webHeight = (in.type == kIBuiltUp) ? in.H - 2 * in.tf : in.H - in.tf;
+    const double webHeight =
+        ProfileTypeOf(in.type).shape == ProfileShape::I ? in.H - 2 * in.tf : in.H - in.tf;
     const double webArm = in.Af + in.Aw / 3;
     // The tripping length alone is left unguarded: lT = 0 gives the
     // formula's own limit.
@@ -97,9 +98,12 @@ void Finish(DesignState& ds, double fT, bool degenerate) {
 }
 
 // The types checked for tripping: L, T, flat bar and bulb flat, for ring
-// frames the I too. The others (RHS, trapezoid, I stiffener) keep fT = fy.
+// frames the I too. The others (RHS, trapezoid, I stiffener) keep fT = fy;
+// so does a code that is no profile type.
 bool ChecksTripping(int type, MemberKind kind) {
-  return (type >= kLTable && type <= kBulbFlat) || (kind == MemberKind::Ring && type == kIBuiltUp);
+  if (!IsProfileType(type)) return false;
+  const ProfileTypeInfo& info = ProfileTypeOf(type);
+  return kind == MemberKind::Ring ? info.ringTripping : info.stiffTripping;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "calc/window.h"
 
+#include "calc/profile_types.h"
+
 namespace tamrel {
 
 const char* ProfileIconName(ProfileIcon icon) {
@@ -20,6 +22,45 @@ const char* ProfileIconName(ProfileIcon icon) {
     case ProfileIcon::gird_i: return "ico_gird_i";
   }
   return "";
+}
+
+ProfileIcon ProfileIconFor(ProfileShape shape, bool ringFrame) {
+  using enum ProfileIcon;
+  switch (shape) {
+    case ProfileShape::Angle: return ringFrame ? gird_l : stiff_l;
+    case ProfileShape::Tee: return ringFrame ? gird_t : stiff_t;
+    case ProfileShape::Flatbar: return ringFrame ? gird_f : stiff_f;
+    case ProfileShape::BulbFlat: return ringFrame ? gird_hp : stiff_hp;
+    case ProfileShape::RHS: return ringFrame ? gird_rhs : stiff_rhs;
+    case ProfileShape::Trapezoid: return ringFrame ? gird_u : stiff_u;
+    case ProfileShape::I: return ringFrame ? gird_i : stiff_i;
+  }
+  return stiff_l;
+}
+
+ProfileShape ShapeOfIcon(ProfileIcon icon) {
+  using enum ProfileIcon;
+  switch (icon) {
+    case stiff_l:
+    case gird_l: return ProfileShape::Angle;
+    case stiff_t:
+    case gird_t: return ProfileShape::Tee;
+    case stiff_f:
+    case gird_f: return ProfileShape::Flatbar;
+    case stiff_hp:
+    case gird_hp: return ProfileShape::BulbFlat;
+    case stiff_rhs:
+    case gird_rhs: return ProfileShape::RHS;
+    case stiff_u:
+    case gird_u: return ProfileShape::Trapezoid;
+    case stiff_i:
+    case gird_i: return ProfileShape::I;
+  }
+  return ProfileShape::Angle;
+}
+
+bool IsRingFrameIcon(ProfileIcon icon) {
+  return ProfileIconFor(ShapeOfIcon(icon), true) == icon;
 }
 
 }  // namespace tamrel

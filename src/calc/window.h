@@ -37,6 +37,12 @@ enum class ProfileIcon : std::uint8_t {
 };
 
 const char* ProfileIconName(ProfileIcon icon);  // "ico_stiff_l" ...
+// The icon of a profile shape on the stiffener's or the ring frame's button.
+enum class ProfileShape : std::uint8_t;
+ProfileIcon ProfileIconFor(ProfileShape shape, bool ringFrame);
+// The shape an icon shows, and whether it is a ring frame's (orange) icon.
+ProfileShape ShapeOfIcon(ProfileIcon icon);
+bool IsRingFrameIcon(ProfileIcon icon);
 
 class Window {
  public:

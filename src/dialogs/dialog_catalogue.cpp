@@ -2,6 +2,7 @@
 
 #include "calc/design_state.h"
 #include "calc/format.h"
+#include "calc/profile_types.h"
 
 namespace tamrel {
 
@@ -56,7 +57,8 @@ ProfileSketch Sketch(Member m, int code) {
 }
 
 DialogEntry Dlg(const char* name, Member m, std::int16_t code, const char* caption, float f, int w,
-                int h, Shape shape, const char* frameCaption) {
+                int h, const char* frameCaption) {
+  const Shape shape = DialogShapeOf(code);
   return {name,
           m,
           code,
@@ -76,29 +78,24 @@ std::vector<RolledEntry> MakeRolled() {
   std::vector<RolledEntry> v;
   // name, member, code, caption, f, size; table, row, prefix, columns, section on pick,
   // OK recalculates, OK first in tab order, width from frame, rows.
-  v.push_back({Dlg("stiffl", kStiff, kLTable, "Stiffener:  L-table", 0.2f, 6240, 5880,
-                   Shape::AngleOrTee, "Stiffener"),
+  v.push_back({Dlg("stiffl", kStiff, kLTable, "Stiffener:  L-table", 0.2f, 6240, 5880, "Stiffener"),
                &D::lprof, &D::stifflidx, "L", 4, false, true, false, false, kAngleOrTeeRows});
-  v.push_back({Dlg("stifft", kStiff, kTTable, "Stiffener: T-table", 0.4f, 6150, 5730,
-                   Shape::AngleOrTee, "Stiffener"),
+  v.push_back({Dlg("stifft", kStiff, kTTable, "Stiffener: T-table", 0.4f, 6150, 5730, "Stiffener"),
                &D::tprof, &D::stifftidx, "T", 4, true, true, false, false, kAngleOrTeeRows});
   v.push_back({Dlg("stifff", kStiff, kFlatbarTable, "Stiffener:  Flatbar-table", 0.6f, 6285, 5025,
-                   Shape::Flatbar, "Stiffener"),
+                   "Stiffener"),
                &D::fprof, &D::stifffidx, "Fb", 2, false, true, true, true, kFlatbarRows});
-  v.push_back({Dlg("stiffhp", kStiff, kBulbFlat, "Stiffener: Bulb Flat", 0.8f, 6105, 6060,
-                   Shape::BulbFlat, "Stiffener"),
-               &D::bfprof, &D::stiffhpidx, "BF ", 2, false, true, false, false, kBulbFlatRows});
-  v.push_back({Dlg("girdl", kRing, kLTable, "Ringframe:  L-table", 0.2f, 6105, 5865,
-                   Shape::AngleOrTee, "Profile"),
+  v.push_back(
+      {Dlg("stiffhp", kStiff, kBulbFlat, "Stiffener: Bulb Flat", 0.8f, 6105, 6060, "Stiffener"),
+       &D::bfprof, &D::stiffhpidx, "BF ", 2, false, true, false, false, kBulbFlatRows});
+  v.push_back({Dlg("girdl", kRing, kLTable, "Ringframe:  L-table", 0.2f, 6105, 5865, "Profile"),
                &D::lprof, &D::girdlidx, "L", 4, false, false, false, false, kAngleOrTeeRows});
-  v.push_back({Dlg("girdt", kRing, kTTable, "Ringframe: T-table", 0.4f, 6300, 5715,
-                   Shape::AngleOrTee, "Profile"),
+  v.push_back({Dlg("girdt", kRing, kTTable, "Ringframe: T-table", 0.4f, 6300, 5715, "Profile"),
                &D::tprof, &D::girdtidx, "T", 4, false, true, false, false, kAngleOrTeeRows});
-  v.push_back({Dlg("girdf", kRing, kFlatbarTable, "Ringframe: Flatbar-table", 0.6f, 6075, 5025,
-                   Shape::Flatbar, "Profile"),
-               &D::fprof, &D::girdfidx, "Fb", 2, false, true, true, false, kFlatbarRows});
-  v.push_back({Dlg("girdhp", kRing, kBulbFlat, "Ringframe: Bulb Flat", 0.8f, 6315, 6000,
-                   Shape::BulbFlat, "Profile"),
+  v.push_back(
+      {Dlg("girdf", kRing, kFlatbarTable, "Ringframe: Flatbar-table", 0.6f, 6075, 5025, "Profile"),
+       &D::fprof, &D::girdfidx, "Fb", 2, false, true, true, false, kFlatbarRows});
+  v.push_back({Dlg("girdhp", kRing, kBulbFlat, "Ringframe: Bulb Flat", 0.8f, 6315, 6000, "Profile"),
                &D::bfprof, &D::girdhpidx, "BF ", 2, false, true, false, false, kBulbFlatRows});
   return v;
 }
@@ -127,47 +124,72 @@ const std::vector<Quantity> kNone{};
 std::vector<BuiltUpEntry> MakeBuiltUp() {
   std::vector<BuiltUpEntry> v;
   // Stiffener dialogs: H and B stay when too small; OK reads the boxes, closes and recalculates.
-  v.push_back({Dlg("stifflb", kStiff, kLBuiltUp, "Stiffener: L-built-up", 0.3f, 6195, 5715,
-                   Shape::AngleOrTee, "Stiffener"),
-               Boxes(kStiff, kLBuiltUp), kHBTwTf, kHB, true, true});
-  v.push_back({Dlg("stifftb", kStiff, kTBuiltUp, "Stiffener: T-built-up", 0.5f, 6180, 5715,
-                   Shape::AngleOrTee, "Stiffener"),
-               Boxes(kStiff, kTBuiltUp), kHBTwTf, kHB, true, false});
+  v.push_back(
+      {Dlg("stifflb", kStiff, kLBuiltUp, "Stiffener: L-built-up", 0.3f, 6195, 5715, "Stiffener"),
+       Boxes(kStiff, kLBuiltUp), kHBTwTf, kHB, true, true});
+  v.push_back(
+      {Dlg("stifftb", kStiff, kTBuiltUp, "Stiffener: T-built-up", 0.5f, 6180, 5715, "Stiffener"),
+       Boxes(kStiff, kTBuiltUp), kHBTwTf, kHB, true, false});
   v.push_back({Dlg("stifffb", kStiff, kFlatbarBuiltUp, "Stiffener: Flatbar-built-up", 0.7f, 6225,
-                   5250, Shape::Flatbar, "Stiffener"),
+                   5250, "Stiffener"),
                Boxes(kStiff, kFlatbarBuiltUp), kHTw, kH, true, false});
-  v.push_back(
-      {Dlg("stiffrhs", kStiff, kRHS, "Stiffener:  RHS", 0.9f, 5475, 5190, Shape::RHS, "Girder"),
-       Boxes(kStiff, kRHS), kHBTw, kHB, true, false});
+  v.push_back({Dlg("stiffrhs", kStiff, kRHS, "Stiffener:  RHS", 0.9f, 5475, 5190, "Girder"),
+               Boxes(kStiff, kRHS), kHBTw, kHB, true, false});
   v.push_back({Dlg("stiffusp", kStiff, kTrapezProfile, "Stiffener: Trapez-profile", 1.0f, 5640,
-                   5595, Shape::Trapezoid, "Stiffener"),
+                   5595, "Stiffener"),
                Boxes(kStiff, kTrapezProfile), kHBTw, kHB, true, false});
-  v.push_back({Dlg("stiffib", kStiff, kIBuiltUp, "Stiffener: I-built-up", 0.5f, 6180, 5715,
-                   Shape::IBeam, "Stiffener"),
-               Boxes(kStiff, kIBuiltUp), kHBTwTf, kHB, true, false});
-  // Ring-frame dialogs: H and B set back to 5; OK reads nothing before closing.
-  v.push_back({Dlg("girdlb", kRing, kLBuiltUp, "Ringframe: L-built-up", 0.3f, 6240, 5820,
-                   Shape::AngleOrTee, "Profile"),
-               Boxes(kRing, kLBuiltUp), kNone, kHB, false, false});
-  v.push_back({Dlg("girdtb", kRing, kTBuiltUp, "Ringframe: T-built-up", 0.5f, 6240, 5760,
-                   Shape::AngleOrTee, "Profile"),
-               Boxes(kRing, kTBuiltUp), kNone, kHB, false, false});
-  v.push_back({Dlg("girdfb", kRing, kFlatbarBuiltUp, "Ringframe: Flatbar-built-up", 0.7f, 6075,
-                   5205, Shape::Flatbar, "Profile"),
-               Boxes(kRing, kFlatbarBuiltUp), kNone, kH, true, false});
   v.push_back(
-      {Dlg("girdrhs", kRing, kRHS, "Ringframe: RHS", 0.9f, 5625, 5175, Shape::RHS, "Profile"),
-       Boxes(kRing, kRHS), kNone, kHB, true, false});
+      {Dlg("stiffib", kStiff, kIBuiltUp, "Stiffener: I-built-up", 0.5f, 6180, 5715, "Stiffener"),
+       Boxes(kStiff, kIBuiltUp), kHBTwTf, kHB, true, false});
+  // Ring-frame dialogs: H and B set back to 5; OK reads nothing before closing.
+  v.push_back(
+      {Dlg("girdlb", kRing, kLBuiltUp, "Ringframe: L-built-up", 0.3f, 6240, 5820, "Profile"),
+       Boxes(kRing, kLBuiltUp), kNone, kHB, false, false});
+  v.push_back(
+      {Dlg("girdtb", kRing, kTBuiltUp, "Ringframe: T-built-up", 0.5f, 6240, 5760, "Profile"),
+       Boxes(kRing, kTBuiltUp), kNone, kHB, false, false});
+  v.push_back({Dlg("girdfb", kRing, kFlatbarBuiltUp, "Ringframe: Flatbar-built-up", 0.7f, 6075,
+                   5205, "Profile"),
+               Boxes(kRing, kFlatbarBuiltUp), kNone, kH, true, false});
+  v.push_back({Dlg("girdrhs", kRing, kRHS, "Ringframe: RHS", 0.9f, 5625, 5175, "Profile"),
+               Boxes(kRing, kRHS), kNone, kHB, true, false});
   v.push_back({Dlg("girdusp", kRing, kTrapezProfile, "Ringframe: Trapez-profile", 1.0f, 5550, 5670,
-                   Shape::Trapezoid, "Stiffener"),
+                   "Stiffener"),
                Boxes(kRing, kTrapezProfile), kNone, kHBA, true, false});
-  v.push_back({Dlg("girdib", kRing, kIBuiltUp, "Ringframe: I-built-up", 0.5f, 6240, 5760,
-                   Shape::IBeam, "Profile"),
-               Boxes(kRing, kIBuiltUp), kNone, kHB, false, false});
+  v.push_back(
+      {Dlg("girdib", kRing, kIBuiltUp, "Ringframe: I-built-up", 0.5f, 6240, 5760, "Profile"),
+       Boxes(kRing, kIBuiltUp), kNone, kHB, false, false});
   return v;
 }
 
+// Every dialog's name once, in the order a project's opening closes them.
+constexpr std::array<const char*, 2 * kProfileTypeCount> kUnloadOrder{
+    "stifff", "stifffb", "stiffhp",  "stiffib", "stiffl", "stifflb", "stiffrhs",
+    "stifft", "stifftb", "stiffusp", "girdf",   "girdfb", "girdhp",  "girdib",
+    "girdl",  "girdlb",  "girdrhs",  "girdt",   "girdtb", "girdusp"};
+consteval bool EveryDialogNamed() {
+  for (const char* name : kUnloadOrder) {
+    if (name == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryDialogNamed(),
+              "a new profile type's two dialogs need their place in kUnloadOrder");
+
 }  // namespace
+
+Shape DialogShapeOf(int code) {
+  switch (ProfileTypeOf(code).shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee: return Shape::AngleOrTee;
+    case ProfileShape::Flatbar: return Shape::Flatbar;
+    case ProfileShape::BulbFlat: return Shape::BulbFlat;
+    case ProfileShape::RHS: return Shape::RHS;
+    case ProfileShape::Trapezoid: return Shape::Trapezoid;
+    case ProfileShape::I: return Shape::IBeam;
+  }
+  return Shape::AngleOrTee;
+}
 
 const ReadBackCheck& ReadBackCheckOf(Quantity q) {
   // OK and closing check the thicknesses against 1 mm and write B and a
@@ -251,12 +273,8 @@ const DialogEntry* FindDialog(Member member, int code) {
   return nullptr;
 }
 
-const std::array<const char*, 20>& UnloadOrder() {
-  static const std::array<const char*, 20> order{
-      "stifff", "stifffb", "stiffhp",  "stiffib", "stiffl", "stifflb", "stiffrhs",
-      "stifft", "stifftb", "stiffusp", "girdf",   "girdfb", "girdhp",  "girdib",
-      "girdl",  "girdlb",  "girdrhs",  "girdt",   "girdtb", "girdusp"};
-  return order;
+const std::array<const char*, 2 * kProfileTypeCount>& UnloadOrder() {
+  return kUnloadOrder;
 }
 
 }  // namespace tamrel

@@ -23,6 +23,8 @@ namespace tamrel {
 
 // Profile drawn by a dialog, which decides its rows and labels.
 enum class Shape : std::uint8_t { AngleOrTee, Flatbar, BulbFlat, RHS, Trapezoid, IBeam };
+// The dialog shape of a profile type code (0..9).
+Shape DialogShapeOf(int code);
 
 // The current profile of a member and its section (what the section routine
 // last computed), its local-buckling texts and its profile type code.
@@ -126,7 +128,8 @@ const RolledEntry* FindRolled(Member member, int code);
 const BuiltUpEntry* FindBuiltUp(Member member, int code);
 const DialogEntry* FindDialog(Member member, int code);
 
-// Opening a project closes the dialogs in this order (by name).
-const std::array<const char*, 20>& UnloadOrder();
+// Opening a project closes the dialogs in this order (by name): every
+// dialog of both members once.
+const std::array<const char*, 2 * kProfileTypeCount>& UnloadOrder();
 
 }  // namespace tamrel

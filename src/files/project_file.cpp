@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/numeric.h"
+#include "calc/profile_types.h"
 #include "calc/state_vars.h"
 #include "calc/window.h"
 #include "files/file_numbers.h"
@@ -230,39 +231,43 @@ void ParseProjectFileText(DesignState& ds, std::string_view content, const std::
 }
 
 void RepairStiffenerRow(DesignState& ds) {
+  if (!IsProfileType(ds.stifftype)) return;
+  const ProfileSource source = ProfileTypeOf(ds.stifftype).source;
   const ProfileTable* table = nullptr;
   std::int16_t* index = nullptr;
-  switch (ds.stifftype) {
-    case kLTable:
+  switch (source) {
+    case ProfileSource::LTable:
       table = &ds.lprof;
       index = &ds.stifflidx;
       break;
-    case kTTable:
+    case ProfileSource::TTable:
       table = &ds.tprof;
       index = &ds.stifftidx;
       break;
-    case kFlatbarTable:
+    case ProfileSource::FlatbarTable:
       table = &ds.fprof;
       index = &ds.stifffidx;
       break;
-    case kBulbFlat:
+    case ProfileSource::BulbFlatTable:
       table = &ds.bfprof;
       index = &ds.stiffhpidx;
       break;
-    default: return;  // built-up types have no row
+    case ProfileSource::BuiltUp: return;  // built-up types have no row
   }
   for (int r = 0; r <= table->last && r < ProfileTable::kMaxRows; ++r) {
     const auto& row = table->cell[static_cast<std::size_t>(r)];
     bool match = false;
-    switch (ds.stifftype) {
-      case kLTable:
+    switch (source) {
+      case ProfileSource::LTable:
         match = Same(row[1], ds.hs) && Same(row[2], ds.bs) && Same(row[3], ds.tws);
         break;
-      case kTTable:
+      case ProfileSource::TTable:
         match =
             Same(row[1], ds.hs) && Same(row[2], ds.bs) && Same(row[3], ds.tws) && row[4] == ds.tfs;
         break;
-      default: match = Same(row[1], ds.hs) && Same(row[2], ds.tws); break;  // flat bar, bulb
+      case ProfileSource::FlatbarTable:
+      case ProfileSource::BulbFlatTable:
+      case ProfileSource::BuiltUp: match = Same(row[1], ds.hs) && Same(row[2], ds.tws); break;
     }
     if (match) *index = static_cast<std::int16_t>(r);  // no break: the last match wins
   }

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "calc/profile_types.h"
 #include "mainwindow/help.h"
 #include "mainwindow/tamrel_window.h"
 #include "platform/message_service.h"
@@ -33,7 +34,7 @@ enum class Node : std::uint8_t {
   Menu,
   Command,
   Separator,
-  ProfileItems,  // the ten profile items of the submenu above (kProfileItems)
+  ProfileItems,  // the profile items of the submenu above (kProfileTypes' menu items)
 };
 
 struct MenuEntry {
@@ -71,22 +72,6 @@ constexpr MenuEntry kMenuTree[] = {
     {2, Node::Command, "mnuTheory", "Theory Manual"},
     {2, Node::Separator, "line", "-"},
     {2, Node::Command, "mnuabout", "&About Tamrel"},
-};
-
-// The profile items of both submenus, in profile-type code order. The
-// captions are the menu's own, worded unlike the profile-type lists.
-struct ProfileItem {
-  const char* caption;
-  const char* stiffItem;
-  const char* ringItem;
-};
-
-constexpr ProfileItem kProfileItems[kProfileTypeCount] = {
-    {"&L-table", "mnustiffl", "mnugirdl"},       {"L built-up", "mnustifflb", "mnugirdlb"},
-    {"&T-table", "mnustifft", "mnugirdt"},       {"T built-up", "mnustifftb", "mnugirdtb"},
-    {"Flatbar table", "mnustifff", "mnugirdf"},  {"Flatbar built-up", "mnustiffflb", "mnugirdfb"},
-    {"Bulb Flat", "mnustiffhp", "mnugirdhp"},    {"RHS", "mnustiffrhs", "mnugirdrhs"},
-    {"Trapez-profile", "mnustiffu", "mnugirdu"}, {"I built-up", "mnustiffib", "mnugirdib"},
 };
 
 // The elements of the window whose right click pops up the Profiles menu:
@@ -153,9 +138,10 @@ void TamrelWindow::BuildMenus() {
       }
       case Node::ProfileItems: {
         const bool stiff = std::string(e.name) == "mnustiff";
-        for (const ProfileItem& item : kProfileItems) {
-          Name(in->addAction(QString::fromLatin1(item.caption)),
-               stiff ? item.stiffItem : item.ringItem);
+        // In profile-type code order.
+        for (const ProfileTypeInfo& type : kProfileTypes) {
+          Name(in->addAction(QString::fromLatin1(type.menuCaption)),
+               stiff ? type.menuStiffItem : type.menuRingItem);
         }
         break;
       }
@@ -247,11 +233,11 @@ void TamrelWindow::BindMenus() {
               if (CommitTypedNumbers()) Files().OpenRecent(i);
             }));
   }
-  for (int code = 0; code < kProfileTypeCount; ++code) {
-    const ProfileItem& item = kProfileItems[code];
-    connect(MenuItem(item.stiffItem), &QAction::triggered, this,
+  for (const ProfileTypeInfo& type : kProfileTypes) {
+    const int code = type.code;
+    connect(MenuItem(type.menuStiffItem), &QAction::triggered, this,
             [this, code] { OnProfileItem(Member::Stiffener, code); });
-    connect(MenuItem(item.ringItem), &QAction::triggered, this,
+    connect(MenuItem(type.menuRingItem), &QAction::triggered, this,
             [this, code] { OnProfileItem(Member::RingFrame, code); });
   }
   // F1 opens the help at its contents (the menu item itself has no key).

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "calc/design_state.h"
+#include "calc/profile_types.h"
 
 namespace tamrel {
 
@@ -354,24 +355,19 @@ void DrawProfileIcon(QPainter& p, const QRectF& r, ProfileIcon icon) {
   p.setPen(Qt::NoPen);
   p.setBrush(kShellGrey);
   p.drawRect(QRectF(2, 3, 28, 4));
-  const bool ring = static_cast<int>(icon) >= static_cast<int>(ProfileIcon::gird_l);
-  const QColor colour = ring ? kRingOrange : kStiffenerBlue;
+  const QColor colour = IsRingFrameIcon(icon) ? kRingOrange : kStiffenerBlue;
   p.setBrush(colour);
-  switch (icon) {
-    case ProfileIcon::stiff_l:
-    case ProfileIcon::gird_l:
+  switch (ShapeOfIcon(icon)) {
+    case ProfileShape::Angle:
       p.drawRect(QRectF(12, 7, 3.5, 21));
       p.drawRect(QRectF(12, 24.5, 13, 3.5));
       break;
-    case ProfileIcon::stiff_t:
-    case ProfileIcon::gird_t:
+    case ProfileShape::Tee:
       p.drawRect(QRectF(14.25, 7, 3.5, 18));
       p.drawRect(QRectF(7, 24.5, 18, 3.5));
       break;
-    case ProfileIcon::stiff_f:
-    case ProfileIcon::gird_f: p.drawRect(QRectF(14, 7, 4, 21)); break;
-    case ProfileIcon::stiff_hp:
-    case ProfileIcon::gird_hp: {
+    case ProfileShape::Flatbar: p.drawRect(QRectF(14, 7, 4, 21)); break;
+    case ProfileShape::BulbFlat: {
       QPainterPath bulb;
       bulb.moveTo(14, 7);
       bulb.lineTo(17, 7);
@@ -382,14 +378,12 @@ void DrawProfileIcon(QPainter& p, const QRectF& r, ProfileIcon icon) {
       p.drawPath(bulb);
       break;
     }
-    case ProfileIcon::stiff_rhs:
-    case ProfileIcon::gird_rhs:
+    case ProfileShape::RHS:
       p.setBrush(Qt::NoBrush);
       p.setPen(Pen(colour, 3.0));
       p.drawRoundedRect(QRectF(9.5, 8.5, 13, 18), 3, 3);
       break;
-    case ProfileIcon::stiff_u:
-    case ProfileIcon::gird_u: {
+    case ProfileShape::Trapezoid: {
       p.setBrush(Qt::NoBrush);
       QPen pen = Pen(colour, 3.0);
       pen.setJoinStyle(Qt::MiterJoin);
@@ -398,8 +392,7 @@ void DrawProfileIcon(QPainter& p, const QRectF& r, ProfileIcon icon) {
           QPolygonF({QPointF(6, 7), QPointF(11, 26.5), QPointF(21, 26.5), QPointF(26, 7)}));
       break;
     }
-    case ProfileIcon::stiff_i:
-    case ProfileIcon::gird_i:
+    case ProfileShape::I:
       p.drawRect(QRectF(8, 7, 16, 3.5));
       p.drawRect(QRectF(14.25, 10.5, 3.5, 14));
       p.drawRect(QRectF(8, 24.5, 16, 3.5));

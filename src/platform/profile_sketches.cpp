@@ -10,35 +10,65 @@
 #include <cmath>
 
 #include "calc/design_state.h"
+#include "calc/profile_types.h"
 
 namespace tamrel {
 
+namespace {
+
+// The name of a sketch and whether it shows a ring frame.
+struct SketchInfo {
+  const char* name;
+  bool ringFrame;
+};
+
+SketchInfo InfoOf(ProfileSketch sketch) {
+  using enum ProfileSketch;
+  switch (sketch) {
+    case pic_stiff_L: return {"pic_stiff_L", false};
+    case pic_stiff_Lb: return {"pic_stiff_Lb", false};
+    case pic_stiff_t: return {"pic_stiff_t", false};
+    case pic_stiff_f: return {"pic_stiff_f", false};
+    case pic_stiff_hp: return {"pic_stiff_hp", false};
+    case pic_stiff_rhs: return {"pic_stiff_rhs", false};
+    case pic_stiff_usp: return {"pic_stiff_usp", false};
+    case pic_stiff_i: return {"pic_stiff_i", false};
+    case pic_gird_L: return {"pic_gird_L", true};
+    case pic_gird_Lb: return {"pic_gird_Lb", true};
+    case pic_gird_t: return {"pic_gird_t", true};
+    case pic_gird_f: return {"pic_gird_f", true};
+    case pic_gird_hp: return {"pic_gird_hp", true};
+    case pic_gird_rhs: return {"pic_gird_rhs", true};
+    case pic_gird_usp: return {"pic_gird_usp", true};
+    case pic_gird_i: return {"pic_gird_i", true};
+  }
+  return {"", false};
+}
+
+}  // namespace
+
 const char* ProfileSketchName(ProfileSketch sketch) {
-  static const char* const names[] = {
-      "pic_stiff_L",  "pic_stiff_Lb",  "pic_stiff_t",   "pic_stiff_f",
-      "pic_stiff_hp", "pic_stiff_rhs", "pic_stiff_usp", "pic_stiff_i",
-      "pic_gird_L",   "pic_gird_Lb",   "pic_gird_t",    "pic_gird_f",
-      "pic_gird_hp",  "pic_gird_rhs",  "pic_gird_usp",  "pic_gird_i"};
-  return names[static_cast<int>(sketch)];
+  return InfoOf(sketch).name;
 }
 
 ProfileSketch SketchForProfile(bool ringFrame, int type) {
-  static const ProfileSketch stiff[kProfileTypeCount] = {
-      ProfileSketch::pic_stiff_L,  ProfileSketch::pic_stiff_Lb,  ProfileSketch::pic_stiff_t,
-      ProfileSketch::pic_stiff_t,  ProfileSketch::pic_stiff_f,   ProfileSketch::pic_stiff_f,
-      ProfileSketch::pic_stiff_hp, ProfileSketch::pic_stiff_rhs, ProfileSketch::pic_stiff_usp,
-      ProfileSketch::pic_stiff_i};
-  static const ProfileSketch gird[kProfileTypeCount] = {
-      ProfileSketch::pic_gird_L,  ProfileSketch::pic_gird_Lb,  ProfileSketch::pic_gird_t,
-      ProfileSketch::pic_gird_t,  ProfileSketch::pic_gird_f,   ProfileSketch::pic_gird_f,
-      ProfileSketch::pic_gird_hp, ProfileSketch::pic_gird_rhs, ProfileSketch::pic_gird_usp,
-      ProfileSketch::pic_gird_i};
-  if (!IsProfileType(type)) type = 0;
-  return ringFrame ? gird[type] : stiff[type];
+  using enum ProfileSketch;
+  if (!IsProfileType(type)) type = kLTable;
+  switch (ProfileTypeOf(type).sketch) {
+    case ProfileSketchKind::L: return ringFrame ? pic_gird_L : pic_stiff_L;
+    case ProfileSketchKind::LBuiltUp: return ringFrame ? pic_gird_Lb : pic_stiff_Lb;
+    case ProfileSketchKind::T: return ringFrame ? pic_gird_t : pic_stiff_t;
+    case ProfileSketchKind::Flatbar: return ringFrame ? pic_gird_f : pic_stiff_f;
+    case ProfileSketchKind::BulbFlat: return ringFrame ? pic_gird_hp : pic_stiff_hp;
+    case ProfileSketchKind::RHS: return ringFrame ? pic_gird_rhs : pic_stiff_rhs;
+    case ProfileSketchKind::Trapezoid: return ringFrame ? pic_gird_usp : pic_stiff_usp;
+    case ProfileSketchKind::I: return ringFrame ? pic_gird_i : pic_stiff_i;
+  }
+  return pic_stiff_L;
 }
 
 bool IsRingFrameSketch(ProfileSketch sketch) {
-  return static_cast<int>(sketch) >= static_cast<int>(ProfileSketch::pic_gird_L);
+  return InfoOf(sketch).ringFrame;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "calc/format.h"
 #include "calc/numeric.h"
+#include "calc/profile_types.h"
 #include "report/report_common.h"
 #include "report/report_parts.h"
 
@@ -98,34 +99,34 @@ void PrintProfileBlock(DesignState& ds, ReportPage& page, Member member,
 }
 
 std::span<const DataRow> BoxRows(int type) {
-  if (type == kTrapezProfile) return kTrapezRows;
+  if (IsProfileType(type) && ProfileTypeOf(type).shape == ProfileShape::Trapezoid) {
+    return kTrapezRows;
+  }
   return kRHSRows;
 }
 
 // The block of a member's profile type; false for an unknown type.
 bool PrintBlockFor(DesignState& ds, ReportPage& page, Member member, int type) {
   const bool stiff = member == Member::Stiffener;
-  switch (type) {
-    case kLTable:
-    case kLBuiltUp:
-    case kTTable:
-    case kTBuiltUp:
-    case kIBuiltUp:
+  if (!IsProfileType(type)) return false;
+  switch (ProfileTypeOf(type).shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::I:
       stiff ? PrintStiffenerProfileLTI(ds, page) : PrintRingProfileLTI(ds, page);
       return true;
-    case kFlatbarTable:
-    case kFlatbarBuiltUp:
+    case ProfileShape::Flatbar:
       stiff ? PrintStiffenerProfileFb(ds, page) : PrintRingProfileFb(ds, page);
       return true;
-    case kBulbFlat:
+    case ProfileShape::BulbFlat:
       stiff ? PrintStiffenerProfileBF(ds, page) : PrintRingProfileBF(ds, page);
       return true;
-    case kRHS:
-    case kTrapezProfile:
+    case ProfileShape::RHS:
+    case ProfileShape::Trapezoid:
       stiff ? PrintStiffenerProfileBox(ds, page) : PrintRingProfileBox(ds, page);
       return true;
-    default: return false;
   }
+  return false;
 }
 
 // Heading, type line, sketch and block of one member's section at x.
@@ -139,7 +140,8 @@ void PrintProfileSection(DesignState& ds, ReportPage& page, Member member, doubl
   const std::optional<std::string> line =
       ringFrame ? ProfileTypeLine(ds, type, ds.hg, ds.bg, ds.twg, ds.tfg)
                 : ProfileTypeLine(ds, type, ds.hs, ds.bs, ds.tws, ds.tfs);
-  if (line) page.PrintLine(*line + suffix + (type == kLBuiltUp ? " (built-up)" : ""));
+  const bool builtUpNote = IsProfileType(type) && ProfileTypeOf(type).reportBuiltUpNote;
+  if (line) page.PrintLine(*line + suffix + (builtUpNote ? " (built-up)" : ""));
   // A profile type the program does not know (a damaged project file) has
   // no sketch and no data block.
   if (IsProfileType(type)) {
@@ -159,19 +161,19 @@ std::optional<std::string> ProfileTypeLine(const DesignState& ds, int type, cons
   const std::string B = Format(ds, b, "00");
   const std::string TW = Format(ds, tw, "0.0");
   const std::string TF = Format(ds, tf, "#0.0");
-  switch (type) {
-    case kLTable:
-    case kLBuiltUp: return " L" + H + "x" + B + "x" + TW + "x" + TF;
-    case kTTable:
-    case kTBuiltUp: return " T" + H + "x" + B + "x" + TW + "x" + TF;
-    case kFlatbarTable:
-    case kFlatbarBuiltUp: return " Fb" + H + "x" + TW;
-    case kBulbFlat: return " BF " + H + "x" + TW;
-    case kRHS: return " RHS" + H + "x" + B + "x" + TW;
-    case kTrapezProfile: return " Trapez " + H + "x" + B + "x" + TW;
-    case kIBuiltUp: return " I" + H + "x" + B + "x" + TW + "x" + TF;
-    default: return std::nullopt;
+  if (!IsProfileType(type)) return std::nullopt;
+  const ProfileTypeInfo& info = ProfileTypeOf(type);
+  const std::string prefix = info.reportPrefix;
+  switch (info.shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::I: return prefix + H + "x" + B + "x" + TW + "x" + TF;
+    case ProfileShape::Flatbar:
+    case ProfileShape::BulbFlat: return prefix + H + "x" + TW;
+    case ProfileShape::RHS:
+    case ProfileShape::Trapezoid: return prefix + H + "x" + B + "x" + TW;
   }
+  return std::nullopt;
 }
 
 double PrintProfileSections(DesignState& ds, ReportPage& page) {

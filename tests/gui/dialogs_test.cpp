@@ -10,9 +10,13 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "calc/profile_types.h"
 #include "dialog_fixture.h"
 #include "dialogs/built_up_dialog.h"
+#include "dialogs/dialog_catalogue.h"
 #include "dialogs/placement.h"
 #include "dialogs/rolled_section_dialog.h"
 #include "dialogs/section_window.h"
@@ -157,6 +161,28 @@ class DialogsTest : public QObject {
       }
       QVERIFY2(texts >= 10, o.name);
     }
+  }
+
+  // The catalogue has one dialog for each profile type and member: a
+  // rolled-section dialog for a type read from a table, a built-up dialog
+  // otherwise, with the type's shape and sketch; opening a project closes
+  // each of them.
+  void everyProfileTypeHasItsTwoDialogs() {
+    std::set<std::string> unloaded(UnloadOrder().begin(), UnloadOrder().end());
+    QCOMPARE(unloaded.size(), UnloadOrder().size());
+    for (const ProfileTypeInfo& type : kProfileTypes) {
+      for (const Member m : {Member::Stiffener, Member::RingFrame}) {
+        const DialogEntry* d = FindDialog(m, type.code);
+        QVERIFY2(d != nullptr, type.stiffText);
+        const bool table = type.source != ProfileSource::BuiltUp;
+        QCOMPARE(FindRolled(m, type.code) != nullptr, table);
+        QCOMPARE(FindBuiltUp(m, type.code) != nullptr, !table);
+        QVERIFY(d->shape == DialogShapeOf(type.code));
+        QVERIFY(d->sketch == SketchForProfile(m == Member::RingFrame, type.code));
+        QVERIFY2(unloaded.count(d->name) == 1, d->name);
+      }
+    }
+    QCOMPARE(RolledDialogs().size() + BuiltUpDialogs().size(), UnloadOrder().size());
   }
 
   void aCodeOutsideTheTypesShowsNothing() {

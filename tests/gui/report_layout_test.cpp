@@ -46,6 +46,22 @@ const Item* TextAtX(const DrawnPage& page, const QString& text, double x) {
   return nullptr;
 }
 
+// The text item that starts at x, y (within 1e-4): the item a row of a
+// result table draws at its place.
+const Item* TextAt(const DrawnPage& page, double x, double y) {
+  for (const Item& item : page.items()) {
+    if (item.kind == Item::Kind::Text && Near(item.x, x, 1e-4) && Near(item.y, y, 1e-4)) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+// The text item drawn right after `item` on its line.
+const Item* TextAfter(const DrawnPage& page, const Item& item) {
+  return TextAt(page, item.x + item.width, item.y);
+}
+
 // The y of a header text's baseline, in header units (11-point lines; the
 // title stands at y = 2).
 double HeaderBaseline(DrawnPage& page, const Item& item) {
@@ -239,8 +255,14 @@ class ReportLayoutTest : public QObject {
     VERIFY_NEAR(ringTitle->y, shellTitle->y + 1.1 + (ds.stiffTable.last - 1) + 2, 1e-4);
     QCOMPARE(ringTitle->x, kXHead);
     // Usage factors coloured by the core's rule: the stiffener fails here.
-    const Item* stiffUF = page.Text(QString::fromStdString(ds.stiffTable.val[ds.stiffTable.last]));
+    // Its value follows the label of the stiffener table's last row.
+    const Item* stiffUFLabel =
+        TextAt(page, stiffTitle->x, stiffTitle->y + 1.1 + (ds.stiffTable.last - 1));
+    QVERIFY(stiffUFLabel);
+    QCOMPARE(stiffUFLabel->text, QString::fromStdString(ds.stiffTable.txt[ds.stiffTable.last]));
+    const Item* stiffUF = TextAfter(page, *stiffUFLabel);
     QVERIFY(stiffUF);
+    QCOMPARE(stiffUF->text, QString::fromStdString(ds.stiffTable.val[ds.stiffTable.last]));
     QCOMPARE(stiffUF->colour, QColor(128, 0, 0));
     QVERIFY(stiffUF->font.bold());
     // Everything on the page.
