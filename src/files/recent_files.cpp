@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "files/regular_file.h"
+
 namespace tamrel {
 
 namespace {
@@ -59,6 +61,11 @@ RecentFileMenu::RecentFileMenu()
 
 std::string RecentFileCaptionPath(const std::string& caption) {
   return caption.size() > 3 ? caption.substr(3) : std::string();
+}
+
+std::string RecentFileShownCaption(const std::string& caption) {
+  if (caption.size() <= 3) return caption;
+  return caption.substr(0, 3) + NameForMessage(RecentFileCaptionPath(caption));
 }
 
 void ShowRecentFiles(const SettingsStore& store, RecentFileMenu& menu) {

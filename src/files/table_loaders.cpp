@@ -18,7 +18,7 @@ std::string IntText(long long v) {
 }
 
 std::string ErrorText(const std::string& file, const std::string& problem, int line) {
-  std::string text = "Data table \"" + file + "\"";
+  std::string text = "Data table " + QuotedNameForMessage(file);
   if (line > 0) text += ", line " + IntText(line);
   return text + ": " + problem;
 }
