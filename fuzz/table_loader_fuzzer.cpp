@@ -3,7 +3,11 @@
 // "fprof.dat"). The bytes are the table file read at start-up over the
 // shipped table:
 //  - a failed load leaves the table as it was;
-//  - a loaded table holds whole rows of finite numbers within its capacity;
+//  - a loaded table holds whole rows of finite numbers within its capacity,
+//    the last of them ended by a line end (a file cut inside its last number
+//    is refused); every dimension of a profile row is greater than 0, and
+//    every grade but the last (the typed-value entry) has yield strengths
+//    greater than 0;
 //  - each loaded row is then used: a profile row as the stiffener and the
 //    ring frame of a stringer-stiffened cylinder with ring frames and heavy
 //    ring frames (section routines and a recalculation), a grade as the
@@ -32,6 +36,12 @@ namespace {
 using namespace tamrel::testing;
 
 // ---- Profile tables ----
+
+// True when the text's last character other than a blank is a line end.
+bool EndsInALineEnd(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
 
 bool SameTable(const ProfileTable& a, const ProfileTable& b) {
   if (a.last != b.last || a.capacity != b.capacity || a.columns != b.columns) return false;
@@ -68,11 +78,12 @@ void CheckProfileTable(const ProfileUse& use, std::string_view text) {
                       "the table's shape changed");
   TAMREL_FUZZ_REQUIRE(table.last >= -1 && table.last < table.capacity,
                       "last row " + std::to_string(table.last));
+  TAMREL_FUZZ_REQUIRE(table.last < 0 || EndsInALineEnd(text), "the last row has no line end");
   for (int r = 0; r <= table.last; ++r) {
     for (int c = 1; c <= table.columns; ++c) {
-      TAMREL_FUZZ_REQUIRE(
-          std::isfinite(table.cell[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]),
-          "row " + std::to_string(r) + " column " + std::to_string(c));
+      const float v = table.cell[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      TAMREL_FUZZ_REQUIRE(std::isfinite(v) && v > 0.0f,
+                          "row " + std::to_string(r) + " column " + std::to_string(c));
     }
   }
 
@@ -121,11 +132,16 @@ void CheckMaterialTable(std::string_view text) {
   }
   TAMREL_FUZZ_REQUIRE(ds.mat.matlast >= -1 && ds.mat.matlast < MaterialTable::kMaxGrades,
                       "last grade " + std::to_string(ds.mat.matlast));
+  TAMREL_FUZZ_REQUIRE(ds.mat.matlast < 0 || EndsInALineEnd(text), "the last row has no line end");
   for (int g = 0; g <= ds.mat.matlast; ++g) {
     for (int c = 1; c <= 13; ++c) {
+      const float v = ds.mat.mattab[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)];
+      TAMREL_FUZZ_REQUIRE(std::isfinite(v),
+                          "grade " + std::to_string(g) + " column " + std::to_string(c));
+      // fy1..fy7 stand in the odd columns.
       TAMREL_FUZZ_REQUIRE(
-          std::isfinite(ds.mat.mattab[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)]),
-          "grade " + std::to_string(g) + " column " + std::to_string(c));
+          g == ds.mat.matlast || c % 2 == 0 || v > 0.0f,
+          "grade " + std::to_string(g) + " yield strength column " + std::to_string(c));
     }
   }
 

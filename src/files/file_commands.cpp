@@ -8,6 +8,7 @@
 #include "calc/window.h"
 #include "calc/yield.h"
 #include "files/project_file.h"
+#include "files/regular_file.h"
 
 namespace tamrel {
 
@@ -44,7 +45,7 @@ bool SavedProject::Changed(const DesignState& ds) const {
 }
 
 std::string SaveChangesQuestion(const std::string& filename) {
-  return "The project has changed. Save the changes to " + filename + "?";
+  return "The project has changed. Save the changes to " + NameForMessage(filename) + "?";
 }
 
 // Reads a project; a file that is not there says so, any other failure shows
@@ -55,7 +56,7 @@ bool FileCommands::Read(const std::string& path) {
     return true;
   } catch (const ProjectFileError& e) {
     if (e.kind() == ProjectFileError::Kind::NotFound) {
-      host.ShowExclamation("can't find file - " + path);
+      host.ShowExclamation("can't find file - " + NameForMessage(path));
     } else {
       host.ShowExclamation(e.what());
     }
@@ -69,7 +70,7 @@ bool FileCommands::Write(const std::string& path) {
     WriteProjectFile(ds, path);
     return true;
   } catch (const ProjectFileError& e) {
-    std::string message = "can't save file - " + path;
+    std::string message = "can't save file - " + NameForMessage(path);
     if (e.fileMayBeDamaged()) message += kDamagedFileNote;
     host.ShowExclamation(message);
     return false;

@@ -98,7 +98,8 @@ std::string Quoted(std::string_view text) {
 
 [[noreturn]] void FailLine(const std::string& path, int line, const StateVar& what,
                            std::string_view field, NumberParse why) {
-  std::string msg = "\"" + path + "\", line " + std::to_string(line) + " (" + what.name + "): ";
+  std::string msg =
+      QuotedNameForMessage(path) + ", line " + std::to_string(line) + " (" + what.name + "): ";
   const LineKind kind = KindOf(what);
   if (why == NumberParse::OutOfRange) {
     msg += Quoted(field) + (kind == LineKind::Integer || kind == LineKind::Version
@@ -159,23 +160,25 @@ std::string ReadWholeFile(const std::string& path) {
   switch (ReadRegularFile(PathOf(path), kMaxFileSize, content)) {
     case FileReadFault::None: return content;
     case FileReadFault::NotFound:
-      throw ProjectFileError(Kind::NotFound, path, "can't find file \"" + path + "\"");
+      throw ProjectFileError(Kind::NotFound, path, "can't find file " + QuotedNameForMessage(path));
     case FileReadFault::Folder:
-      throw ProjectFileError(Kind::ReadFailed, path, "\"" + path + "\" is a folder, not a file");
+      throw ProjectFileError(Kind::ReadFailed, path,
+                             QuotedNameForMessage(path) + " is a folder, not a file");
     case FileReadFault::NotAFile:
-      throw ProjectFileError(Kind::ReadFailed, path, "\"" + path + "\" is not a file");
+      throw ProjectFileError(Kind::ReadFailed, path, QuotedNameForMessage(path) + " is not a file");
     case FileReadFault::CannotOpen: break;
     case FileReadFault::TooLarge:
       throw ProjectFileError(Kind::BadContent, path,
-                             "\"" + path + "\" is too large to be a project file");
+                             QuotedNameForMessage(path) + " is too large to be a project file");
     case FileReadFault::CannotRead:
-      throw ProjectFileError(Kind::ReadFailed, path, "can't read \"" + path + "\"");
+      throw ProjectFileError(Kind::ReadFailed, path, "can't read " + QuotedNameForMessage(path));
   }
-  throw ProjectFileError(Kind::ReadFailed, path, "can't open \"" + path + "\"");
+  throw ProjectFileError(Kind::ReadFailed, path, "can't open " + QuotedNameForMessage(path));
 }
 
 [[noreturn]] void FailSave(const std::string& path, const FileReplaceError& e) {
-  throw ProjectFileError(Kind::CannotSave, path, "can't save \"" + path + "\": " + e.what(),
+  throw ProjectFileError(Kind::CannotSave, path,
+                         "can't save " + QuotedNameForMessage(path) + ": " + e.what(),
                          e.fileMayBeDamaged());
 }
 
@@ -216,7 +219,7 @@ void ParseProjectFileText(DesignState& ds, std::string_view content, const std::
   int last = 1;
   for (int n = 1; n <= last; ++n) {
     if (static_cast<std::size_t>(n) > lines.size()) {
-      std::string msg = "\"" + path + "\" ends before line " + std::to_string(n);
+      std::string msg = QuotedNameForMessage(path) + " ends before line " + std::to_string(n);
       if (n > 1) {
         msg +=
             " (format " + std::to_string(ds.fileverin) + " has " + std::to_string(last) + " lines)";

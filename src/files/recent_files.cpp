@@ -1,6 +1,11 @@
 #include "files/recent_files.h"
 
 #include <charconv>
+#include <utility>
+
+#include "files/regular_file.h"
+
+#include "files/regular_file.h"
 
 namespace tamrel {
 
@@ -16,24 +21,32 @@ std::string Get(const SettingsStore& store, int number) {
   return store.GetSetting(kRecentFilesApp, kRecentFilesSection, RecentFileKey(number));
 }
 
-void Set(SettingsStore& store, int number, const std::string& value) {
-  store.SaveSetting(kRecentFilesApp, kRecentFilesSection, RecentFileKey(number), value);
+// The new values of the list's keys, in the order they are written.
+using Changes = SettingsStore::Pairs;
+
+void Write(SettingsStore& store, const Changes& changes) {
+  store.SaveSettings(kRecentFilesApp, kRecentFilesSection, changes);
 }
 
 // Entries 1..upTo-1 move down one (upTo := value of upTo-1, ...), then path
-// goes to the front.
+// goes to the front. The list is written as one change, so that a store
+// that cannot be written keeps the whole list as it was.
 void MoveToFront(SettingsStore& store, const std::string& path, int upTo) {
-  for (int k = upTo; k >= 2; --k) Set(store, k, Get(store, k - 1));
-  Set(store, 1, path);
+  Changes changes;
+  for (int k = upTo; k >= 2; --k) changes.emplace_back(RecentFileKey(k), Get(store, k - 1));
+  changes.emplace_back(RecentFileKey(1), path);
+  Write(store, changes);
 }
 
 // Pushes path onto the front: each non-empty key of 3, 2, 1 moves down one.
 void Push(SettingsStore& store, const std::string& path) {
+  Changes changes;
   for (int i = kRecentFileCount - 1; i >= 1; --i) {
-    const std::string value = Get(store, i);
-    if (!value.empty()) Set(store, i + 1, value);
+    std::string value = Get(store, i);
+    if (!value.empty()) changes.emplace_back(RecentFileKey(i + 1), std::move(value));
   }
-  Set(store, 1, path);
+  changes.emplace_back(RecentFileKey(1), path);
+  Write(store, changes);
 }
 
 // The entry number of a key "RecentFile1".."RecentFile4", else 0.
@@ -59,6 +72,11 @@ RecentFileMenu::RecentFileMenu()
 
 std::string RecentFileCaptionPath(const std::string& caption) {
   return caption.size() > 3 ? caption.substr(3) : std::string();
+}
+
+std::string RecentFileShownCaption(const std::string& caption) {
+  if (caption.size() <= 3) return caption;
+  return caption.substr(0, 3) + NameForMessage(RecentFileCaptionPath(caption));
 }
 
 void ShowRecentFiles(const SettingsStore& store, RecentFileMenu& menu) {

@@ -37,6 +37,12 @@ struct RecentFileMenu {
 // characters (the number, the point and the blank).
 std::string RecentFileCaptionPath(const std::string& caption);
 
+// The text the menu shows for an entry's caption: the number, the point and
+// the blank, then the path as a message shows a file name (a line end, a
+// control or a right-to-left override in it by its escape), so that the
+// entry reads as the name there is. The caption itself keeps the path.
+std::string RecentFileShownCaption(const std::string& caption);
+
 // Fills the menu from the store. Nothing when "RecentFile1" is empty; else
 // the separator and entry k for each key "RecentFile" k the section holds
 // are shown, an empty value too (keys are read by name, whatever order the

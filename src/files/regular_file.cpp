@@ -115,10 +115,16 @@ void AppendCodePointEscape(std::string& out, char32_t cp) {
   out += '}';
 }
 
-}  // namespace
+// The escapes of a text shown in a message, appended to out: at most
+// maxChars bytes of text, cut before a whole character; true when all of
+// it was taken.
+struct EscapeRules {
+  bool quote;  // a double quote as \"
+  bool tab;    // a tab as \x09
+};
 
-std::string QuotedForMessage(std::string_view text, std::size_t maxChars) {
-  std::string out = "\"";
+bool AppendEscaped(std::string& out, std::string_view text, std::size_t maxChars,
+                   EscapeRules rules) {
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t cp = 0;
@@ -133,10 +139,10 @@ std::string QuotedForMessage(std::string_view text, std::size_t maxChars) {
     }
     if (cp == 0) {
       out += "\\0";
-    } else if (cp == '\\' || cp == '"') {
+    } else if (cp == '\\' || (cp == '"' && rules.quote)) {
       out += '\\';
       out += static_cast<char>(cp);
-    } else if ((cp < 0x20 && cp != '\t') || cp == 0x7F) {
+    } else if ((cp < 0x20 && (cp != '\t' || rules.tab)) || cp == 0x7F) {
       AppendByteEscape(out, b);
     } else if (ShownAsCodePoint(cp)) {
       AppendCodePointEscape(out, cp);
@@ -145,8 +151,25 @@ std::string QuotedForMessage(std::string_view text, std::size_t maxChars) {
     }
     i += length;
   }
-  if (i < text.size()) out += "...";
+  return i >= text.size();
+}
+
+}  // namespace
+
+std::string QuotedForMessage(std::string_view text, std::size_t maxChars) {
+  std::string out = "\"";
+  if (!AppendEscaped(out, text, maxChars, {.quote = true, .tab = false})) out += "...";
   return out + "\"";
+}
+
+std::string NameForMessage(std::string_view name) {
+  std::string out;
+  AppendEscaped(out, name, name.size(), {.quote = false, .tab = true});
+  return out;
+}
+
+std::string QuotedNameForMessage(std::string_view name) {
+  return "\"" + NameForMessage(name) + "\"";
 }
 
 }  // namespace tamrel

@@ -58,4 +58,17 @@ std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& pa
 // the text.
 std::string QuotedForMessage(std::string_view text, std::size_t maxChars = 40);
 
+// A file name (a path) for a message or a menu entry, so that what the user
+// reads is the name there is: the whole name, not quoted, with the escapes
+// of QuotedForMessage but for the double quote, which stands for itself
+// here, and the tab, which is shown as \x09 (a name's tab cannot be seen,
+// and a menu takes it for the start of a shortcut). A line end in the name
+// cannot break the message, nor a right-to-left override turn it around.
+std::string NameForMessage(std::string_view name);
+
+// The same between double quotes (a double quote in the name stands for
+// itself: the escapes keep a name from hiding or breaking anything, and a
+// path is shown as the user knows it).
+std::string QuotedNameForMessage(std::string_view name);
+
 }  // namespace tamrel

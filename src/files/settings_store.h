@@ -23,6 +23,13 @@ class SettingsStore {
   // Writes one key, creating the section and the key when missing.
   virtual void SaveSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& value) = 0;
+  // Writes several keys of a section, in the order given, as one change: a
+  // store that can fail part of the way writes all of them or none (throws,
+  // leaving every key as it was). Here one key after the other.
+  virtual void SaveSettings(const std::string& app, const std::string& section,
+                            const Pairs& values) {
+    for (const auto& [key, value] : values) SaveSetting(app, section, key, value);
+  }
 };
 
 }  // namespace tamrel

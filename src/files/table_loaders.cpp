@@ -1,5 +1,6 @@
 #include "files/table_loaders.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -17,7 +18,7 @@ std::string IntText(long long v) {
 }
 
 std::string ErrorText(const std::string& file, const std::string& problem, int line) {
-  std::string text = "Data table \"" + file + "\"";
+  std::string text = "Data table " + QuotedNameForMessage(file);
   if (line > 0) text += ", line " + IntText(line);
   return text + ": " + problem;
 }
@@ -38,6 +39,9 @@ class FieldReader {
   }
 
   // Skips blanks and line ends before a row; true at the end of the text.
+  // The last row must end in a line end, as every row of the shipped
+  // tables does: a file cut short after a comma is refused like one cut
+  // inside a value.
   bool AtEndBeforeRow() {
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
@@ -45,13 +49,24 @@ class FieldReader {
         ++pos_;
       } else if (IsLineEnd(c)) {
         SkipLineEnd();
+        line_end_after_row_ = true;
       } else {
         row_line_ = line_;
         return false;
       }
     }
+    if (rows_ > 0 && !line_end_after_row_) FailNoLineEnd(rows_);
     return true;
   }
+
+  // The row just read is whole: the end of the text after it is checked
+  // for its line end.
+  void EndRow() {
+    ++rows_;
+    line_end_after_row_ = line_end_after_field_;
+  }
+
+  int RowLine() const { return row_line_; }
 
   // The next field of row `row` (1-based), the value-th of its `count` values.
   std::string_view Next(int row, int value, int count) {
@@ -82,7 +97,10 @@ class FieldReader {
       while (end > start && IsBlank(text_[end - 1])) --end;
       field = text_.substr(start, end - start);
     }
-    SkipSeparator();
+    // A value ended by the end of the file may have been cut: "138" of a
+    // row whose file was cut two bytes short of "1383".
+    if (pos_ >= text_.size() && value == count) FailNoLineEnd(row);
+    line_end_after_field_ = SkipSeparator();
     return field;
   }
 
@@ -125,8 +143,9 @@ class FieldReader {
 
   // Consumes what ends a field: a comma (with the line end after it when
   // nothing but blanks follows on its line), a line end, or the end of text.
-  void SkipSeparator() {
-    if (pos_ >= text_.size()) return;
+  // True when a line end was consumed.
+  bool SkipSeparator() {
+    if (pos_ >= text_.size()) return false;
     if (text_[pos_] == ',') {
       ++pos_;
       std::size_t p = pos_;
@@ -134,10 +153,19 @@ class FieldReader {
       if (p < text_.size() && IsLineEnd(text_[p])) {
         pos_ = p;
         SkipLineEnd();
+        return true;
       }
-    } else if (IsLineEnd(text_[pos_])) {
-      SkipLineEnd();
+      return false;
     }
+    if (IsLineEnd(text_[pos_])) {
+      SkipLineEnd();
+      return true;
+    }
+    return false;
+  }
+
+  [[noreturn]] void FailNoLineEnd(int row) const {
+    Fail("row " + IntText(row) + " has no line end: the file may have been cut short", row_line_);
   }
 
   std::string_view text_;
@@ -145,7 +173,84 @@ class FieldReader {
   std::size_t pos_ = 0;
   int line_ = 1;
   int row_line_ = 1;  // line on which the current row began
+  int rows_ = 0;      // whole rows read
+  bool line_end_after_field_ = false;
+  bool line_end_after_row_ = false;
 };
+
+std::string ValueText(double v) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+  return std::string(buf, res.ptr);
+}
+
+// The names of a profile table's columns, by its number of columns.
+const char* ColumnName(int columns, int col) {
+  static const char* const kFlat[] = {"H", "tw"};
+  static const char* const kAngleOrTee[] = {"H", "B", "tw", "tf"};
+  static const char* const kBulb[] = {"H", "tw", "c", "r", "A"};
+  switch (columns) {
+    case 2: return kFlat[col - 1];
+    case 4: return kAngleOrTee[col - 1];
+    case 5: return kBulb[col - 1];
+    default: return nullptr;
+  }
+}
+
+// Why a profile row cannot describe its section; empty when it can. Every
+// dimension is greater than 0. An L or T (H, B, tw, tf) has a web (tf less
+// than H) and a flange standing out of it (B greater than tw). A bulb flat
+// (H, tw, c, r, A) is taken as the angle of the same area with B = tw + c -
+// 0.45 r and tf = (A - H tw) / (B - tw), as the section routine takes it:
+// its bulb stands out of the web, and its area lies between the web's H tw
+// and the H B of the rectangle around it, so that tf is greater than 0 and
+// less than H. A damaged number (a digit lost, one too many) falls outside.
+std::string ProfileRowProblem(const ProfileTable& t, int row) {
+  const auto& r = t.cell[static_cast<std::size_t>(row)];
+  const auto named = [&](int col) {
+    const char* name = ColumnName(t.columns, col);
+    return (name != nullptr ? std::string(name) : "value " + IntText(col)) + " = " +
+           ValueText(r[static_cast<std::size_t>(col)]);
+  };
+  for (int col = 1; col <= t.columns; ++col) {
+    if (!(r[static_cast<std::size_t>(col)] > 0.0f)) return named(col) + " is not greater than 0";
+  }
+  if (t.columns == 4) {
+    if (!(r[4] < r[1])) return named(4) + " is not less than " + named(1);
+    if (!(r[2] > r[3])) return named(2) + " is not greater than " + named(3);
+  } else if (t.columns == 5) {
+    const double H = r[1], tw = r[2], c = r[3], radius = r[4], A = r[5];
+    const double B = tw + c - 0.45 * radius;
+    // B and tf are kept as singles.
+    if (!(static_cast<float>(B) > r[2])) {
+      return "the bulb does not stand out of the web: c - 0.45 r = " + ValueText(B - tw) +
+             " is not greater than 0";
+    }
+    const float tf = static_cast<float>((A - H * tw) / (B - tw));
+    if (!(tf > 0.0f)) {
+      return named(5) + " is not more than the web's area H tw = " + ValueText(H * tw);
+    }
+    if (!(tf < r[1])) {
+      return named(5) + " is not less than H B = " + ValueText(H * B) +
+             ", the area of the rectangle around the section";
+    }
+  }
+  return {};
+}
+
+// Why a grade cannot describe a steel; empty when it can: each yield
+// strength fy1..fy7 is greater than 0. The last grade stands for a yield
+// strength typed by the user; its values are not looked up.
+std::string GradeProblem(const MaterialTable& m, int grade) {
+  const auto& r = m.mattab[static_cast<std::size_t>(grade)];
+  for (int k = 1; k <= 7; ++k) {
+    const float fy = r[static_cast<std::size_t>(2 * k - 1)];
+    if (!(fy > 0.0f)) {
+      return "fy" + IntText(k) + " = " + ValueText(fy) + " is not greater than 0";
+    }
+  }
+  return {};
+}
 
 // The largest table holds 61 rows of five numbers, a few kilobytes of text;
 // a file of a megabyte is no table, whatever its blanks.
@@ -209,6 +314,10 @@ void ParseProfileTable(std::string_view text, const std::string& name, ProfileTa
     for (int col = 1; col <= fresh.columns; ++col) {
       fresh.cell[row][col] = in.NextNumber(row + 1, col, fresh.columns);
     }
+    if (const std::string problem = ProfileRowProblem(fresh, row); !problem.empty()) {
+      in.Fail("row " + IntText(row + 1) + " describes no section: " + problem, in.RowLine());
+    }
+    in.EndRow();
     ++row;
   }
   fresh.last = static_cast<std::int16_t>(row - 1);
@@ -219,14 +328,25 @@ void ParseMaterialTable(std::string_view text, const std::string& name, Material
   constexpr int kValues = 13;  // fy1, t1, ..., t6, fy7
   MaterialTable fresh;
   FieldReader in(text, name);
+  std::array<int, MaterialTable::kMaxGrades> lines{};
   int row = 0;
   while (!in.AtEndBeforeRow()) {
     if (row >= MaterialTable::kMaxGrades) in.Fail(RowCapacityProblem(MaterialTable::kMaxGrades));
+    lines[static_cast<std::size_t>(row)] = in.RowLine();
     fresh.matname[row] = std::string(in.Next(row + 1, 1, kValues + 1));
     for (int col = 1; col <= kValues; ++col) {
       fresh.mattab[row][col] = in.NextNumber(row + 1, col + 1, kValues + 1);
     }
+    in.EndRow();
     ++row;
+  }
+  // Known only now: which grade is the last, the typed-value entry.
+  for (int g = 0; g + 1 < row; ++g) {
+    if (const std::string problem = GradeProblem(fresh, g); !problem.empty()) {
+      in.Fail("row " + IntText(g + 1) + " (grade " + QuotedForMessage(fresh.matname[g]) +
+                  ") describes no steel: " + problem,
+              lines[static_cast<std::size_t>(g)]);
+    }
   }
   fresh.matlast = static_cast<std::int16_t>(row - 1);
   table = std::move(fresh);

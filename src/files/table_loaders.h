@@ -14,9 +14,18 @@
 // std::from_chars, never through the C locale.
 //
 // A file that cannot be read, a file that holds no rows, a row past the
-// table's capacity, a file that ends inside a row, or a number field that
-// is not a finite number throws TableLoadError; the table in the design
-// state is then left as it was.
+// table's capacity, a file that ends inside a row or whose last row has no
+// line end (every row of a table ends in one: a file without it may have
+// been cut inside its last number), a number field that is not a finite
+// number, or a row whose values cannot describe its section or steel
+// throws TableLoadError; the table in the design state is then left as it
+// was. A profile row describes its section when every dimension is greater
+// than 0, an L or T has a web (tf < H) and a flange (B > tw), and a bulb
+// flat's equivalent angle has a flange standing out of the web with a
+// thickness greater than 0 and less than H (its area A lies between the
+// web's H tw and the H B of the rectangle around it). A grade describes a
+// steel when its yield strengths are greater than 0; the last grade, the
+// entry for a typed yield strength, is not looked up and not checked.
 
 #include <filesystem>
 #include <stdexcept>

@@ -521,10 +521,11 @@ void TamrelWindow::RefillRecentFiles() {
 void TamrelWindow::ApplyRecentFileMenu() {
   for (std::size_t i = 0; i < mnurecentfile.size(); ++i) {
     const RecentFileItem& item = recentMenu_.mnurecentfile[i];
-    // A "&" in a path is text, not an access key.
+    // The path as a message shows a file name; a "&" in it is text, not an
+    // access key.
     if (i > 0) {
-      mnurecentfile[i]->setText(
-          QString::fromStdString(item.caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+      mnurecentfile[i]->setText(QString::fromStdString(RecentFileShownCaption(item.caption))
+                                    .replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     mnurecentfile[i]->setVisible(item.visible);
   }

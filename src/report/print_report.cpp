@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "calc/numeric.h"
+#include "files/regular_file.h"
 #include "report/pdf_copy_file.h"
 #include "report/report_page.h"
 #include "report/report_parts.h"
@@ -35,13 +36,14 @@ auto LayoutCopy(DesignState& ds) {
   return std::apply([](const auto&... v) { return std::make_tuple(v...); }, Layout(ds));
 }
 
-// Where the printer prints: the PDF file's path, or the printer's name.
+// Where the printer prints, as a message shows it: the PDF file's path,
+// or the printer's name.
 std::string PrintTarget(const QPrinter* printer) {
   if (printer == nullptr) return {};
   const QString target = printer->outputFormat() == QPrinter::PdfFormat
                              ? QDir::toNativeSeparators(printer->outputFileName())
                              : printer->printerName();
-  return target.toStdString();
+  return NameForMessage(target.toStdString());
 }
 
 // Draws the page in full first, so that a page whose drawing fails never

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QVariant>
 
+#include "files/regular_file.h"
 #include "platform/message_service.h"
 #include "report/pdf_output_name.h"
 
@@ -72,8 +73,9 @@ class PdfNameCheckingDialog : public QPrintDialog {
     const QString chosen = box->text();
     const std::optional<QString> file = PdfOutputFile(chosen);
     if (!file) {
-      messages_.ShowExclamation(this,
-                                QString::fromLatin1(kCantPrint) + QDir::toNativeSeparators(chosen));
+      const std::string name = QDir::toNativeSeparators(chosen).toStdString();
+      messages_.ShowExclamation(
+          this, QString::fromLatin1(kCantPrint) + QString::fromStdString(NameForMessage(name)));
       return;
     }
     chosen_ = chosen;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/colour_rule.h"
 #include "calc/picture_window.h"
@@ -23,9 +24,9 @@ std::string FuzzFixture(const std::string& name) {
   return ReadBytes(std::string(TAMREL_FIXTURE_DIR) + "/fuzz/" + name);
 }
 
-// A rolled-section row of a shape that cannot exist, loaded from its table
-// file and taken as stiffener and ring frame: no usage factor that uses it
-// is drawn green.
+// A rolled-section row of a shape that cannot exist is refused by its
+// table's loader; placed in the table all the same, and taken as stiffener
+// and ring frame, no usage factor that uses it is drawn green.
 //  - L 2 x 9 x 68 x 6: the flange is thicker than the profile is high, so
 //    the web height and the area are negative (UFarea -16.5 was green);
 //  - bulb flat 50 x 2 with bulb 4, radius 4 and area 4 mm2: the area is
@@ -35,14 +36,28 @@ TEST(FuzzFindings, RowsOfImpossibleProfilesAreNeverDrawnGreen) {
   struct Case {
     const char* fixture;
     int table;  // in kProfileUses
+    std::vector<float> row;
+    const char* refused;  // the loader's reason
   };
-  for (const Case& c :
-       {Case{"lprof_flange_thicker_than_height.dat", 1}, Case{"bfprof_area_below_web.dat", 0}}) {
+  const Case cases[] = {
+      {"lprof_flange_thicker_than_height.dat", 1, {2, 9, 68, 6}, "tf = 6 is not less than H = 2"},
+      {"bfprof_area_below_web.dat", 0, {50, 2, 4, 4, 4}, "A = 4 is not more than the web's area"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     const ProfileUse& use = kProfileUses[c.table];
     DesignState ds = StartedProgram(TAMREL_DATA_DIR);
-    ParseProfileTable(FuzzFixture(c.fixture), use.file, ds.*use.table);
-    ASSERT_EQ((ds.*use.table).last, 0);
+    ProfileTable& table = ds.*use.table;
+    // With a line end after the row (the fixture may lack one, which the
+    // loader refuses of its own).
+    try {
+      ParseProfileTable(FuzzFixture(c.fixture) + "\n", use.file, table);
+      ADD_FAILURE() << "the row was loaded";
+    } catch (const TableLoadError& e) {
+      EXPECT_NE(e.problem().find(c.refused), std::string::npos) << e.what();
+    }
+    for (std::size_t col = 0; col < c.row.size(); ++col) table.cell[0][col + 1] = c.row[col];
+    table.last = 0;
     PictureWindow window;
     ds.mainfrm = &window;
     CalculateWithRow(ds, use, 0);

@@ -104,5 +104,37 @@ TEST(QuotedForMessage, ShowsEveryByteThatWouldNotReadAsItself) {
   }
 }
 
+// A file name is shown whole and unquoted, with the escapes of file text:
+// what the user reads is the name there is.
+TEST(NameForMessage, ShowsTheNameThereIs) {
+  const std::string longName = "/srv/" + std::string(300, 'p') + ".tmr";
+  const QuoteCase cases[] = {
+      {"a plain path", "/home/eng/Tank A, rev 2.tmr", "/home/eng/Tank A, rev 2.tmr"},
+      {"a right-to-left override",
+       "/p/report\xE2\x80\xAE"
+       "fdp.tmr",
+       R"(/p/report\u{202E}fdp.tmr)"},
+      {"a line end", "/p/two\nlines.tmr", R"(/p/two\x0Alines.tmr)"},
+      {"a carriage return and a tab", "/p/a\rb\tc.tmr", R"(/p/a\x0Db\x09c.tmr)"},
+      {"NEL U+0085",
+       "/p/a\xC2\x85"
+       "b.tmr",
+       R"(/p/a\u{85}b.tmr)"},
+      {"a backslash", R"(C:\work\b.tmr)", R"(C:\\work\\b.tmr)"},
+      {"a double quote stands for itself", R"(/p/"best".tmr)", R"(/p/"best".tmr)"},
+      {"a byte of another code page", "/p/\xE6.tmr", R"(/p/\xE6.tmr)"},
+      {"letters of other scripts", "/p/St\xC3\xA5l.tmr", "/p/St\xC3\xA5l.tmr"},
+      {"a long path is not cut", longName, longName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = NameForMessage(c.text);
+    EXPECT_EQ(name, c.quoted);
+    EXPECT_EQ(QuotedNameForMessage(c.text), '"' + c.quoted + '"');
+    EXPECT_TRUE(IsValidUtf8(name)) << name;
+    for (char ch : name) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,11 @@ class TempDir {
   fs::path path_;
 };
 
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 ProfileTable LTable() {
   return DesignState().lprof;
 }
@@ -82,7 +89,6 @@ TEST(ParseProfileTable, ReadsRowsWhateverTheLineLayout) {
       {"only blank lines", "\n\r\n  \n", {}},
       {"LF", "100,50,6,6\n150,90,10.5,12\n", two},
       {"CR LF", "100,50,6,6\r\n150,90,10.5,12\r\n", two},
-      {"no line end at the end", "100,50,6,6\n150,90,10.5,12", two},
       {"blank line at the end", "100,50,6,6\n150,90,10.5,12\n\n", two},
       {"blank CR LF lines and blanks at the end", "100,50,6,6\r\n150,90,10.5,12\r\n  \r\n\r\n",
        two},
@@ -142,17 +148,21 @@ TEST(ParseProfileTable, HoldsItsCapacityAndFailsOnTheNextRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // Row i: a section of height 100 + i.
+    const std::string rest = c.table.columns == 2   ? ",8\n"
+                             : c.table.columns == 4 ? ",90,9,12\n"
+                                                    : ",8,19,5.5,";
     std::string text;
     for (int i = 1; i <= c.rows; ++i) {
-      for (int col = 1; col <= c.table.columns; ++col) {
-        text += std::to_string(i * 10 + col) + (col < c.table.columns ? "," : "\n");
-      }
+      const int height = 100 + i;
+      text += std::to_string(height) + rest;
+      if (c.table.columns == 5) text += std::to_string(height * 8 + 263) + "\n";
     }
     ProfileTable t = c.table;
     if (c.fits) {
       ParseProfileTable(text, "table.dat", t);
       EXPECT_EQ(t.last, c.rows - 1);
-      EXPECT_EQ(t.cell[c.rows - 1][1], static_cast<float>(c.rows * 10 + 1));
+      EXPECT_EQ(t.cell[c.rows - 1][1], static_cast<float>(100 + c.rows));
     } else {
       try {
         ParseProfileTable(text, "table.dat", t);
@@ -190,6 +200,18 @@ TEST(ParseProfileTable, ReportsFileProblemAndLine) {
        "the file ends inside row 2 after 2 of 4 values", 2},
       {"ends after a trailing comma", "100,50,6,6\n150,90,10,\n",
        "the file ends inside row 2 after 3 of 4 values", 2},
+      // Every row ends in a line end: without it the last number may have
+      // been cut ("12" of "120"), or the rows after it lost.
+      {"no line end after the last row", "100,50,6,6\n150,90,10.5,12",
+       "row 2 has no line end: the file may have been cut short", 2},
+      {"blanks but no line end after the last row", "100,50,6,6\n150,90,10.5,12 \t",
+       "row 2 has no line end: the file may have been cut short", 2},
+      {"a quoted last value without a line end", "100,50,6,\"6\"",
+       "row 1 has no line end: the file may have been cut short", 1},
+      {"a comma but no line end after the last row", "100,50,6,6,",
+       "row 1 has no line end: the file may have been cut short", 1},
+      {"the last row split over lines, without a line end", "100,50,6,6\n150,90\n10.5,12",
+       "row 2 has no line end: the file may have been cut short", 2},
       {"a word", "100,50,6,6\n150,ninety,10,12\n", R"(value 2 of row 2 is not a number: "ninety")",
        2},
       {"a decimal comma split", "100,50,6,6\n150,90,10;5,12\n",
@@ -515,39 +537,168 @@ TEST(LoadProfileTable, UnreadableAndFaultyFiles) {
   }
 }
 
-// A user may edit a table: a row whose flange is thicker than the section
-// is high loads like any other, and the profile it gives is degenerate:
-// its local-buckling lines read NOK and no usage factor of it is a number.
-TEST(LoadAllTables, AnEditedRowThatCannotExistNeverPasses) {
-  TempDir dir;
-  for (const char* file : {kMaterialFile, kBulbFlatFile, kFlatbarFile}) {
-    fs::copy_file(fs::path(TAMREL_DATA_DIR) / file, dir.path() / file);
+// A user may edit a table: a row whose values cannot describe its section
+// (or a grade of no yield strength) is refused when the tables load, with
+// the table and the row named, and the tables stay as they were.
+TEST(LoadAllTables, AnEditedRowThatCannotExistIsRefused) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* problem;
+    int line;
+  };
+  const Case cases[] = {
+      {kTProfileFile, "200,90,9,12\n100,5,30,150\n",
+       "row 2 describes no section: tf = 150 is not less than H = 100", 2},
+      {kLProfileFile, "200,100,10,10\n100,90,10,120\n",
+       "row 2 describes no section: tf = 120 is not less than H = 100", 2},
+      {kBulbFlatFile, "120,7,17,5,1052\n140,8,19,5.5,138\n140,9,19,5.5,1520\n",
+       "row 2 describes no section: A = 138 is not more than the web's area H tw = 1120", 2},
+      {kFlatbarFile, "60,6\n60,-8\n", "row 2 describes no section: tw = -8 is not greater than 0",
+       2},
+      {kMaterialFile,
+       GradeRow("S235", 235) + "S275,275,16,265,40,255,63,0,80,235,100,225,150,215\n" +
+           GradeRow("\"User defined\"", 0),
+       "row 2 (grade \"S275\") describes no steel: fy4 = 0 is not greater than 0", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir dir;
+    for (const char* f :
+         {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
+      fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
+    }
+    DesignState ds;
+    ds.apppath = dir.path().string();
+    LoadAllTables(ds);
+    const DesignState before = ds;
+    dir.Write(c.file, c.text);
+    const std::string path = (dir.path() / c.file).string();
+    try {
+      LoadAllTables(ds);
+      ADD_FAILURE() << "no error";
+    } catch (const TableLoadError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Data table \"" + path + "\", line " + std::to_string(c.line) + ": " + c.problem);
+    }
+    EXPECT_EQ(ds.mat.mattab, before.mat.mattab);
+    for (auto table :
+         {&DesignState::bfprof, &DesignState::lprof, &DesignState::tprof, &DesignState::fprof}) {
+      EXPECT_EQ((ds.*table).last, (before.*table).last);
+      EXPECT_EQ((ds.*table).cell, (before.*table).cell);
+    }
   }
-  dir.Write(kTProfileFile, "200,90,9,12\n100,5,30,150\n");
-  dir.Write(kLProfileFile, "200,100,10,10\n100,90,10,120\n");
-  DesignState ds;
-  SetDefaults(ds);
-  ds.apppath = dir.path().string();
-  LoadAllTables(ds);
-  ds.cyltype = kStringerStiffened;
-  ds.ring = 1;
-  ds.ringtype = kTTable;
-  ds.girdtidx = ds.tprof.last;
-  ds.stifftype = kLTable;
-  ds.stifflidx = ds.lprof.last;
-  Recalculate(ds);
-  EXPECT_EQ(ds.hg.value(), 100);
-  EXPECT_EQ(ds.tfg, 150.0f);
-  EXPECT_EQ(ds.Ag.value(), -750);
-  EXPECT_EQ(ds.tfs, 120.0f);
-  for (int i : {1, 2, 3, 4}) EXPECT_NE(ds.girdclass[i].find("==> NOK"), std::string::npos);
-  for (int i : {1, 2}) EXPECT_NE(ds.stiffclass[i].find("==> NOK"), std::string::npos);
-  EXPECT_EQ(ds.ringTable.val[2], "n/a");
-  EXPECT_EQ(ds.ringTable.val[11], "n/a");
-  EXPECT_EQ(ds.stiffTable.val[13], "n/a");
-  EXPECT_FALSE(UsageFactorPasses(ds.UFarea, ds.UF));
-  EXPECT_FALSE(UsageFactorPasses(ds.UFinertia, ds.UF));
-  EXPECT_FALSE(UsageFactorPasses(ds.UFst, ds.UFpermst));
+}
+
+// Each kind of row that cannot describe its section, and the rows at the
+// edge that still do.
+TEST(ParseProfileTable, ARowThatDescribesNoSectionIsRefused) {
+  const DesignState ds;
+  struct Case {
+    const char* what;
+    ProfileTable table;
+    std::string text;
+    const char* problem;  // "": loads
+  };
+  const Case cases[] = {
+      {"L: no thickness", ds.lprof, "100,50,6,6\n100,50,0,6\n",
+       "row 2 describes no section: tw = 0 is not greater than 0"},
+      {"L: a negative height", ds.lprof, "-100,50,6,6\n",
+       "row 1 describes no section: H = -100 is not greater than 0"},
+      {"L: a flange as thick as the section is high", ds.lprof, "100,50,6,100\n",
+       "row 1 describes no section: tf = 100 is not less than H = 100"},
+      {"L: a flange as wide as the web is thick", ds.lprof, "100,6,6,6\n",
+       "row 1 describes no section: B = 6 is not greater than tw = 6"},
+      {"L: a small angle", ds.lprof, "20,20,3,3\n", ""},
+      {"T: no flange width", ds.tprof, "100,0,5.6,8.5\n",
+       "row 1 describes no section: B = 0 is not greater than 0"},
+      {"T: a flange narrower than the web", ds.tprof, "100,5,30,15\n",
+       "row 1 describes no section: B = 5 is not greater than tw = 30"},
+      {"flat bar: no height", ds.fprof, "0,8\n",
+       "row 1 describes no section: H = 0 is not greater than 0"},
+      {"flat bar: thicker than high", ds.fprof, "6,60\n", ""},
+      // BF 140x8 with the last digit of its area lost, or one too many.
+      {"bulb: the area cut to 138", ds.bfprof, "140,8,19,5.5,138\n",
+       "row 1 describes no section: A = 138 is not more than the web's area H tw = 1120"},
+      {"bulb: the area of the web alone", ds.bfprof, "140,8,19,5.5,1120\n",
+       "row 1 describes no section: A = 1120 is not more than the web's area H tw = 1120"},
+      {"bulb: the area 13830", ds.bfprof, "140,8,19,5.5,13830\n",
+       "row 1 describes no section: A = 13830 is not less than H B = 3433.5, the area of the "
+       "rectangle around the section"},
+      {"bulb: no bulb", ds.bfprof, "140,8,1,5.5,1383\n",
+       "row 1 describes no section: the bulb does not stand out of the web: c - 0.45 r = -1.475 "
+       "is not greater than 0"},
+      {"bulb: a row over two lines, no radius", ds.bfprof, "120,7,17,5,1052\n140,8,\n19,0,1383\n",
+       "row 2 describes no section: r = 0 is not greater than 0"},
+      {"bulb: just above the web's area", ds.bfprof, "140,8,19,5.5,1121\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileTable t = c.table;
+    if (*c.problem == '\0') {
+      ParseProfileTable(c.text, "table.dat", t);
+      EXPECT_EQ(t.last, 0);
+      continue;
+    }
+    try {
+      ParseProfileTable(c.text, "table.dat", t);
+      ADD_FAILURE() << "no error";
+    } catch (const TableLoadError& e) {
+      EXPECT_EQ(e.problem(), c.problem);
+    }
+    EXPECT_EQ(t.last, c.table.last);
+  }
+}
+
+// Every shipped table, cut inside the last number of its last row, or of a
+// row in the middle with the rows after it gone, is refused: the last row
+// has no line end.
+TEST(LoadAllTables, AShippedTableCutInsideANumberIsRefused) {
+  for (const char* file :
+       {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
+    const std::string whole = ReadWhole(fs::path(TAMREL_DATA_DIR) / file);
+    ASSERT_EQ(whole.back(), '\n') << file;
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (whole[i] == '\n') lineEnds.push_back(i);
+    }
+    ASSERT_GE(lineEnds.size(), 3u) << file;
+    const std::size_t middle = lineEnds.size() / 2;
+    // The bytes kept of a row ending at lineEnd: up to the last digit of its
+    // last number, which is dropped too when it has more than one ("138" of
+    // "1383"); a number of one digit ("0") is cut between it and the line
+    // end, where the loader cannot see whether it goes on.
+    const auto cutAt = [&](std::size_t lineEnd) {
+      const std::size_t start = whole.rfind(',', lineEnd) + 1;
+      return lineEnd - (lineEnd - start > 1 ? 1 : 0);
+    };
+    const struct {
+      const char* what;
+      std::size_t length;
+      int row;
+    } cuts[] = {{"last row", cutAt(lineEnds.back()), static_cast<int>(lineEnds.size())},
+                {"middle row", cutAt(lineEnds[middle]), static_cast<int>(middle) + 1}};
+    for (const auto& cut : cuts) {
+      SCOPED_TRACE(std::string(file) + ", " + cut.what);
+      TempDir dir;
+      for (const char* f :
+           {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
+        fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
+      }
+      dir.Write(file, whole.substr(0, cut.length));
+      DesignState ds;
+      ds.apppath = dir.path().string();
+      try {
+        LoadAllTables(ds);
+        ADD_FAILURE() << "no error";
+      } catch (const TableLoadError& e) {
+        EXPECT_EQ(e.file(), (dir.path() / file).string());
+        EXPECT_EQ(e.problem(), "row " + std::to_string(cut.row) +
+                                   " has no line end: the file may have been cut short");
+        EXPECT_EQ(e.line(), cut.row);
+      }
+    }
+  }
 }
 
 TEST(TableLoadError, IsARuntimeErrorWithItsMessage) {

@@ -476,6 +476,41 @@ class FileMenuTest : public QObject {
 
   // A recent entry whose file has gone: the message with its path; the
   // program and the project go on as they were.
+  // A name holding a right-to-left override and a line end is shown in
+  // the File menu and in the messages with their escapes, on one line and
+  // in the order of its characters; the entry still opens the file there is.
+  void fileNamesAreShownWithTheirEscapes() {
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("report") + QChar(0x202E) + QStringLiteral("fdp\n.tmr");
+    const QString shown = QStringLiteral("report\\u{202E}fdp\\x0A.tmr");
+    const QString p1 = dir.filePath(name);
+    StartedWindow s;
+    TamrelWindow& w = s.w();
+    s.fileDialogs.answers = {p1};
+    w.MenuItem("mnusaveas")->trigger();
+    QVERIFY(QFile::exists(p1));
+    QCOMPARE(RecentCaptions(w), QStringList({"1. " + dir.filePath(shown)}));
+    w.MenuItem("mnunew")->trigger();
+    w.mnurecentfile[1]->trigger();
+    QVERIFY(s.messages.shown.isEmpty());
+    QCOMPARE(QString::fromStdString(s.ds.filename), p1);
+    // Deleted: the message names it as the menu does.
+    QVERIFY(QFile::remove(p1));
+    w.MenuItem("mnunew")->trigger();
+    w.mnurecentfile[1]->trigger();
+    QCOMPARE(s.messages.shown, QStringList({"can't find file - " + dir.filePath(shown)}));
+    s.messages.shown.clear();
+    // Saved into a folder that is not there.
+    const QString missing = dir.filePath(QStringLiteral("gone/") + name);
+    s.fileDialogs.answers = {missing};
+    w.MenuItem("mnusaveas")->trigger();
+    QCOMPARE(s.messages.shown,
+             QStringList({"can't save file - " + dir.filePath(QStringLiteral("gone/") + shown)}));
+    for (const QString& text : s.messages.shown + RecentCaptions(w)) {
+      QVERIFY2(!text.contains(QChar(0x202E)) && !text.contains(u'\n'), qPrintable(text));
+    }
+  }
+
   void recentEntryOfADeletedFile() {
     QTemporaryDir dir;
     const QString p1 = dir.filePath("gone.tmr");

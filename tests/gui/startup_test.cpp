@@ -153,6 +153,44 @@ class StartupTest : public QObject {
     }
   }
 
+  // Each shipped table cut inside the last number of its last row, or of a
+  // row in the middle with the rows after it gone ("138" where the row
+  // had "1383"): one message naming the table, no main window.
+  void aTableCutInsideANumberStopsStartUp() {
+    for (const char* file : {"DNVmat.dat", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"}) {
+      QFile in(QDir(TAMREL_DATA_DIR).filePath(QString::fromLatin1(file)));
+      QVERIFY(in.open(QIODevice::ReadOnly));
+      const QByteArray whole = in.readAll();
+      QList<qsizetype> lineEnds;
+      for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i] == '\n') lineEnds.append(i);
+      }
+      QVERIFY(lineEnds.size() >= 3);
+      // Up to the last digit of the row's last number, less that digit
+      // where the number has more than one.
+      const auto cutAt = [&](qsizetype lineEnd) {
+        const qsizetype start = whole.lastIndexOf(',', lineEnd) + 1;
+        return lineEnd - (lineEnd - start > 1 ? 1 : 0);
+      };
+      for (const qsizetype lineEnd : {lineEnds.last(), lineEnds[lineEnds.size() / 2]}) {
+        const QByteArray cut = whole.left(cutAt(lineEnd));
+        TableFolder folder(file, cut);
+        DesignState ds;
+        testing::RecordingMessages messages;
+        MemorySettingsStore settings;
+        TamrelWindow w(ds, WindowServices{messages, settings}, folder.path());
+        QVERIFY2(!w.Start(), cut.right(20).constData());
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].contains(QString::fromLatin1(file)),
+                 qPrintable(messages.shown[0]));
+        QVERIFY2(messages.shown[0].contains(QStringLiteral("has no line end")),
+                 qPrintable(messages.shown[0]));
+        QVERIFY(w.pic30->Items().empty());
+        QVERIFY(!w.isVisible());
+      }
+    }
+  }
+
   void windowSizeByDotsPerInchCentred() {
     struct Case {
       int dpi, screenW, screenH, width, height, left, top;
