@@ -25,7 +25,7 @@ namespace {
 // How long the window manager is given to answer: it answers at once,
 // within a millisecond or two; this is only the bound for one that never
 // does.
-constexpr std::chrono::milliseconds kAnswerWait{250};
+constexpr std::chrono::milliseconds kAnswerWait{300};
 
 // A connection of its own to the X server of $DISPLAY, the one the toolkit
 // uses: the events it selects (the window's property changes) come to it

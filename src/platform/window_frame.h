@@ -29,9 +29,8 @@ QMargins GuessedFrame(int dpiX, int dpiY);
 // window, before the window is shown: on X11 the EWMH request
 // _NET_REQUEST_FRAME_EXTENTS, which the manager answers by setting
 // _NET_FRAME_EXTENTS on the unmapped window. The answer is waited for a
-// short, bounded time (a quarter of a second at most, as events, not by
-// looking again and again); a manager that does not answer by then gets
-// the guess. Where no window manager runs the window gets no frame. On a
+// short, bounded time (0.3 s at most, as events, not by looking again and
+// again); a manager that does not answer by then gets the guess. Where no window manager runs the window gets no frame. On a
 // window system other than X11, the frame is what the toolkit knows of it
 // for the window it has made. Creates the window system's window.
 ExpectedFrame AskFrameExtents(QWidget* window);
