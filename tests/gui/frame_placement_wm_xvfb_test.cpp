@@ -92,7 +92,7 @@ std::optional<QRect> I3ClientArea(WId window) {
   if (!p.waitForFinished(10000) || p.exitCode() != 0) return std::nullopt;
   const std::function<std::optional<QRect>(const QJsonObject&)> find =
       [&](const QJsonObject& node) -> std::optional<QRect> {
-    if (static_cast<WId>(node.value("window").toDouble(-1)) == window) {
+    if (node.value("window").toDouble(-1) == static_cast<double>(window)) {
       const QJsonObject r = node.value("rect").toObject();
       const QJsonObject c = node.value("window_rect").toObject();
       return QRect(r.value("x").toInt() + c.value("x").toInt(),
