@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xauth openbox
+  xvfb xauth openbox i3-wm
   poppler-utils
   dpkg-dev file desktop-file-utils lintian xdotool
   clang libclang-rt-14-dev

@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/focus_binder.h"
 #include "platform/message_service.h"
+#include "platform/window_frame.h"
 
 namespace tamrel {
 
@@ -49,7 +50,6 @@ SectionDialog::~SectionDialog() {
   // The program ends (or the main window goes): no closing behaviour runs.
   if (window_) {
     window_->onActivated = nullptr;
-    window_->onFramed = nullptr;
     window_->onCloseRequest = nullptr;
     delete window_.data();
   }
@@ -256,33 +256,17 @@ void SectionDialog::ShowMessage(const std::string& text) {
   host_.Messages().ShowExclamation(window_.data(), QString::fromStdString(text));
 }
 
-// Placed against the main window's outer rectangle at load time, with the
-// dialog's outer size: its client area and frame. Before the dialog is
-// shown its frame is taken to be the main window's; once the window system
-// has framed it, moments later, it is placed again with its own frame,
-// against the main window's rectangle then: a main window just shown may
-// have had no frame yet at load time, or not yet its outer size and place.
+// Placed once, when the dialog is loaded and before it is shown, against the
+// main window's outer rectangle at that moment, with the dialog's own outer
+// size: its client area in the frame the window manager will put round it.
+// The manager maps it there; the dialog is not moved after.
 void SectionDialog::Place() {
-  placedBeside_ = host_.OwnerFrameGeometry();
-  MoveToPlace();
-  window_->onFramed = [this] {
-    if (!Loaded()) return;
-    const QWidget* o = host_.DialogOwner();
-    if (o != nullptr && HasWindowFrame(o)) {
-      placedBeside_ = host_.OwnerFrameGeometry();
-    }
-    MoveToPlace();
-  };
-}
-
-void SectionDialog::MoveToPlace() {
   QWidget* owner = host_.DialogOwner();
   const ScreenInfo screen = QueryScreen(owner);
-  const QRect& main = placedBeside_;
-  QSize outer = window_->frameGeometry().size();
-  if (!window_->Framed() && owner != nullptr && owner->isVisible()) {
-    outer += owner->frameGeometry().size() - owner->size();
-  }
+  const QRect main = host_.OwnerFrameGeometry();
+  const ExpectedFrame frame = AskFrameExtents(window_);
+  const QSize client = window_->size();
+  const QSize outer = client.grownBy(frame.margins);
   const TwipsRect mainTwips{
       PixelsToTwips(main.x(), screen.dpiX), PixelsToTwips(main.y(), screen.dpiY),
       PixelsToTwips(main.width(), screen.dpiX), PixelsToTwips(main.height(), screen.dpiY)};
@@ -292,7 +276,8 @@ void SectionDialog::MoveToPlace() {
   // inside the screen's available area, wholly where it fits; one larger
   // than that area keeps its title bar on the screen.
   const QPoint topLeft(TwipsToPixels(at.left, screen.dpiX), TwipsToPixels(at.top, screen.dpiY));
-  MoveFrameTo(window_, KeepOnScreen(QRect(topLeft, outer), screen.available));
+  PlaceBeforeShown(window_, KeepOnScreen(QRect(topLeft, outer), screen.available), client,
+                   frame.margins);
 }
 
 void SectionDialog::OnWindowActivated() {
@@ -353,7 +338,6 @@ void SectionDialog::Unload(CloseReason reason) {
   unloading_ = false;
   if (w) {
     w->onActivated = nullptr;
-    w->onFramed = nullptr;
     w->onCloseRequest = nullptr;
     w->hide();
     w->deleteLater();

@@ -21,7 +21,9 @@ class SectionDialogHost {
   // The main window: parent of every dialog window (modeless, kept above it).
   virtual QWidget* DialogOwner() = 0;
   // The main window's outer rectangle on the screen, frame included, in
-  // pixels (QWidget::frameGeometry()). Dialogs are placed against it.
+  // pixels: the frame the window system has put round it, or the one it is
+  // expected to put round it before the window is on the screen. Dialogs
+  // are placed against it.
   virtual QRect OwnerFrameGeometry() = 0;
 
   // cbostiff (stiffener) or cboring (ring frame): show the combo's own list

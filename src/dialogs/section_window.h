@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/desktop.h"
 #include "platform/profile_sketches.h"
 
 namespace tamrel {
@@ -19,12 +18,6 @@ class SectionWindow : public QWidget {
 
   std::function<void()> onActivated;     // the window became the active window
   std::function<void()> onCloseRequest;  // the user closes the window
-  // Runs once, as soon as the window system has put a frame round the
-  // shown window (its outer size is known only then); then it is cleared.
-  std::function<void()> onFramed;
-
-  // True once the window has a frame of the window system's around it.
-  bool Framed() const { return HasWindowFrame(this); }
 
  protected:
   bool event(QEvent* event) override;

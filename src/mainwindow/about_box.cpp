@@ -66,11 +66,8 @@ AboutBox::AboutBox(const DesignState& ds, DocumentOpener& opener, MessageService
   setFixedSize(TwipsToPixels(kClientWidth, dpiX_), TwipsToPixels(kClientHeight, dpiY_));
   setWindowIcon(ProgramIcon());
 
-  // The load handler, in its order: centred on the screen, caption, texts.
-  // The whole window is centred, border and title included: again once the
-  // window system has framed it, when its outer size is known.
-  CentreOnScreen(this);
-  PlaceWhenFramed(this, [this] { CentreOnScreen(this); });
+  // The load handler, in its order: caption and texts; the box is centred
+  // on the screen when it is shown, its frame included (ShowAboutBox).
   setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
   const QColor title = ColourOf(ds.titlecolor);
   ab1 =
@@ -181,7 +178,12 @@ void AboutBox::OpenLink(const char* address) {
 
 AboutBox* ShowAboutBox(QPointer<AboutBox>& current, const DesignState& ds, DocumentOpener& opener,
                        MessageService& messages, QWidget* owner) {
-  if (!current) current = new AboutBox(ds, opener, messages, owner);
+  if (!current) {
+    current = new AboutBox(ds, opener, messages, owner);
+    // Loaded afresh: centred on the screen by its outer rectangle, with the
+    // frame the window manager will put round it, before it is shown.
+    CentreBeforeShown(current);
+  }
   current->show();
   current->raise();
   current->activateWindow();

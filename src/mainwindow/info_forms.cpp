@@ -72,11 +72,9 @@ template <class Form>
 Form* ShowInfoForm(QPointer<Form>& current, QWidget* owner) {
   if (!current) {
     current = new Form(owner);
-    // Centred on the screen by its outer rectangle: again once the window
-    // system has framed it, when its border and title are known.
-    CentreOnScreen(current);
-    Form* form = current;
-    PlaceWhenFramed(form, [form] { CentreOnScreen(form); });
+    // Centred on the screen by its outer rectangle, with the frame the
+    // window manager will put round it, before it is shown.
+    CentreBeforeShown(current);
   }
   current->show();
   current->raise();

@@ -480,25 +480,46 @@ void TamrelWindow::SizeAndCentre() {
   dpiY_ = screen.dpiY;
   placement_ =
       PlaceMainWindow(screen.dpiX, screen.dpiY, screen.geometry.width(), screen.geometry.height());
-  // Before the window is shown its frame is not known: a border of 4 and a
-  // title bar of 23 pixels at 96 dots per inch stand in for it.
-  const int border = static_cast<int>(std::lround(4 * dpiX_ / 96.0));
-  const int title = static_cast<int>(std::lround(23 * dpiY_ / 96.0));
-  FitOuterRectangle(QSize(2 * border, title + 2 * border));
+  // The frame the window manager will put round the window is asked for
+  // just before the window is shown; until then a border of 4 and a title
+  // bar of 23 pixels at 96 dots per inch stand in for it.
+  const QMargins frame = GuessedFrame(screen.dpiX, screen.dpiY);
+  const QSize client = QSize(placement_.width, placement_.height)
+                           .shrunkBy(frame)
+                           .expandedTo(QSize(0, MinimumClientHeight()));
+  const QRect outer(screen.geometry.topLeft() + QPoint(placement_.left, placement_.top),
+                    client.grownBy(frame));
+  resize(client);
+  move(KeepOnScreen(outer, screen.available));
 }
 
-// The outer rectangle, border and title bar included, takes the placement's
-// size and place; the client area holds the menu bar and the laid-out
-// frames, which need at least the height of the result band's bottom edge.
-void TamrelWindow::FitOuterRectangle(QSize frame) {
+// The client area holds the menu bar and the laid-out frames, which need at
+// least the height of the result band's bottom edge.
+int TamrelWindow::MinimumClientHeight() const {
+  return menuBar()->sizeHint().height() + Py(layout_.fr30.bottom()) + Py(60);
+}
+
+void TamrelWindow::PlaceInFrame(const ExpectedFrame& frame) {
   const ScreenInfo screen = QueryScreen(this);
-  const int menu = menuBar()->sizeHint().height();
-  const int content = Py(layout_.fr30.bottom()) + Py(60);
-  const QSize client(placement_.width - frame.width(),
-                     std::max(placement_.height - frame.height(), menu + content));
-  const QRect outer(screen.geometry.topLeft() + QPoint(placement_.left, placement_.top),
-                    client + frame);
-  PlaceFrame(this, KeepOnScreen(outer, screen.available), client);
+  // Where no manager frames the window, the client area keeps the size the
+  // guessed frame leaves, and is centred itself.
+  const QMargins sizing = frame.framed ? frame.margins : GuessedFrame(screen.dpiX, screen.dpiY);
+  const QSize client = QSize(placement_.width, placement_.height)
+                           .shrunkBy(sizing)
+                           .expandedTo(QSize(0, MinimumClientHeight()));
+  expectedFrame_ = frame.framed ? frame.margins : QMargins();
+  const QSize outer = client.grownBy(expectedFrame_);
+  const QRect& s = screen.geometry;
+  const QPoint at = frame.framed ? s.topLeft() + QPoint(placement_.left, placement_.top)
+                                 : QPoint(s.x() + (s.width() - outer.width()) / 2,
+                                          s.y() + (s.height() - outer.height()) / 2);
+  PlaceBeforeShown(this, KeepOnScreen(QRect(at, outer), screen.available), client, expectedFrame_);
+}
+
+QRect TamrelWindow::OuterRect() const {
+  const QWindow* handle = windowHandle();
+  if (handle != nullptr && handle->isExposed()) return OuterRectangle(this);
+  return geometry().marginsAdded(expectedFrame_);
 }
 
 void TamrelWindow::showEvent(QShowEvent* event) {
@@ -506,11 +527,10 @@ void TamrelWindow::showEvent(QShowEvent* event) {
   if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
   if (placedOnShow_) return;
   placedOnShow_ = true;
-  // The window system's own frame, once it stands round the window, gives
-  // the outer rectangle its size and place; until then the whole window as
-  // far as it is known is centred.
-  CentreOnScreen(this);
-  PlaceWhenFramed(this, [this] { FitOuterRectangle(OuterRectangle(this).size() - size()); });
+  // Shown for the first time: the window system's window exists and is not
+  // mapped yet. The window takes its size and place now, once, in the frame
+  // the manager says it will put round it; after that it is left alone.
+  PlaceInFrame(AskFrameExtents(this));
 }
 
 void TamrelWindow::RefillRecentFiles() {

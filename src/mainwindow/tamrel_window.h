@@ -30,6 +30,7 @@
 #include "platform/file_dialog.h"
 #include "platform/focus_binder.h"
 #include "platform/pictures.h"
+#include "platform/window_frame.h"
 #include "report/printer_dialog.h"
 
 class QAction;
@@ -94,6 +95,10 @@ class TamrelWindow : public QMainWindow, public MainControls {
   FocusBinder& binder() { return binder_; }
   const MainLayout& layout() const { return layout_; }
   QSize DesignOuterSize() const { return QSize(placement_.width, placement_.height); }
+  // The outer rectangle, frame included: as the window system has it once
+  // the window is on the screen; before that, the client area in the frame
+  // the window manager was expected to put round it.
+  QRect OuterRect() const;
   GeometrySketch CurrentSketch() const;
   QWidget* InfoTamrelWindow() const;
   QWidget* InfoUfWindow() const;
@@ -148,10 +153,12 @@ class TamrelWindow : public QMainWindow, public MainControls {
   // Start-up.
   void DetectDecimalSeparator();
   void SizeAndCentre();
-  // Sizes and places the window so that its outer rectangle, with a frame
-  // of the given size round the client area, is the placement's, kept
-  // inside the screen's available area (KeepOnScreen).
-  void FitOuterRectangle(QSize frame);
+  // Sizes and places the window, not shown yet, so that its outer
+  // rectangle, the client area in the frame the window manager will put
+  // round it, is the placement's, kept inside the screen's available area
+  // (KeepOnScreen).
+  void PlaceInFrame(const ExpectedFrame& frame);
+  int MinimumClientHeight() const;
 
   // Handlers.
   // Commits the edited input box of the main window that has the focus.
@@ -229,6 +236,7 @@ class TamrelWindow : public QMainWindow, public MainControls {
   double dpiX_ = 96;
   double dpiY_ = 96;
   bool placedOnShow_ = false;
+  QMargins expectedFrame_;  // what the manager was expected to put round the window
   RecentFileMenu recentMenu_;
   SavedProject saved_;    // the project at the last New, Open or Save
   bool closing_ = false;  // the close event is asking its question

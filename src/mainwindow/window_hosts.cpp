@@ -112,7 +112,7 @@ QWidget* WindowForDialogs::DialogOwner() {
 }
 
 QRect WindowForDialogs::OwnerFrameGeometry() {
-  return w_.frameGeometry();
+  return w_.OuterRect();
 }
 
 void WindowForDialogs::ShowProfileTypeEntry(Member member, int code) {

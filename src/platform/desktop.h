@@ -3,9 +3,9 @@
 // the locale's way of writing a decimal number, the user's documents
 // folder, and the twips (1/1440 inch) in which the windows are designed.
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -48,25 +48,12 @@ bool HasWindowFrame(const QWidget* window);
 // that the window system has put round it (none yet: the client area).
 QRect OuterRectangle(const QWidget* window);
 
-// Runs place once, when the shown top-level window stands in the window
-// system's frame (border and title bar) and the manager has put it on the
-// screen: by then its outer size is known, and the manager has done what
-// it does with a new window (its own placement, a rule that maximizes it)
-// and has settled the frame. place sizes and moves the window. It is not
-// run where the window is maximized, full screen or minimized by then,
-// nor where the window system frames no window. After that the window is
-// left alone, wherever the manager or the user puts it.
-void PlaceWhenFramed(QWidget* window, std::function<void()> place);
-
-// Sizes a top-level window's client area and moves its outer rectangle
-// (its frame, where it has one) to a point of the screen, in one request
-// worked out from the window system's own record of the frame as it
-// stands now.
-void PlaceFrame(QWidget* window, QPoint topLeft, QSize client);
-
-// Moves a top-level window's outer rectangle (its frame, where it has one)
-// to a point of the screen.
-void MoveFrameTo(QWidget* window, QPoint topLeft);
+// Gives a top-level window that is not shown yet its client size, and puts
+// its outer rectangle, the client area in the given frame (the one the
+// window manager will put round it, AskFrameExtents), at a point of the
+// screen. The manager maps it there, with that size; from then on the
+// program leaves it alone, wherever the manager or the user puts it.
+void PlaceBeforeShown(QWidget* window, QPoint topLeft, QSize client, const QMargins& frame);
 
 // Where an outer rectangle stands on the screen: where it was put, as far
 // as that lies inside the available area. Along a side where it fits it is
@@ -77,9 +64,10 @@ void MoveFrameTo(QWidget* window, QPoint topLeft);
 // inside, and as much of itself as it can.
 QPoint KeepOnScreen(const QRect& outer, const QRect& available);
 
-// Moves a top-level window so that its outer rectangle (the frame as far
-// as the window system has put one round it yet) is centred on its screen,
-// kept inside the available area (KeepOnScreen).
-void CentreOnScreen(QWidget* window);
+// Puts a top-level window that is not shown yet so that its outer
+// rectangle, with the frame the window manager will put round it
+// (AskFrameExtents), is centred on its screen, kept inside the available
+// area (KeepOnScreen).
+void CentreBeforeShown(QWidget* window);
 
 }  // namespace tamrel

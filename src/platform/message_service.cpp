@@ -1,7 +1,11 @@
 #include "platform/message_service.h"
 
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -9,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/formula_text.h"
+#include "platform/window_frame.h"
 
 namespace tamrel {
 
@@ -33,6 +38,25 @@ void LayOutAsWritten(QMessageBox& box, const QString& text, const QWidget* owner
   if (line <= std::min(screen->availableGeometry().width() / 2, 800)) label->setMinimumWidth(line);
 }
 
+// The box is at least as wide as its title needs in the title bar of the
+// frame the window manager puts round it, so that the bar shows the whole
+// title, not its first letter and dots: the title in the desktop's title
+// font, bold as title bars draw it, with room beside it for the bar's icon
+// and buttons (each about as wide as the bar is high) and a margin.
+void WideEnoughForTitle(QMessageBox& box) {
+  const ExpectedFrame frame = AskFrameExtents(&box);
+  if (!frame.framed) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const int title = QFontMetrics(font).horizontalAdvance(box.windowTitle());
+  const int bar = std::max(frame.margins.top(), 16);
+  const int needed = title + 6 * bar - frame.margins.left() - frame.margins.right();
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (buttons == nullptr || box.layout() == nullptr) return;
+  const QMargins m = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(std::max(buttons->minimumWidth(), needed - m.left() - m.right()));
+}
+
 // The program's message box: the exclamation icon, titled with the
 // program's name, the text laid out as written; modal over its owner, which
 // gets its activation back at once when the box closes, also where no
@@ -46,6 +70,7 @@ QMessageBox::StandardButton ShowBox(QWidget* owner, const QString& text,
                   owner);
   box.setDefaultButton(first);
   LayOutAsWritten(box, text, owner);
+  WideEnoughForTitle(box);
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   if (window && window->isVisible()) window->activateWindow();
   return answer;
