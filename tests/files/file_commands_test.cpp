@@ -439,23 +439,25 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheNameAndSaysSo) {
   EXPECT_EQ(Recent(), (std::vector<std::string>{p1, "", "", ""}));
 }
 
-// A save in place (no file can be made beside a project at the path length
-// limit) under a file-size limit that neither the new project nor the old
-// content fits: the message says the file may be damaged and that the
-// project is still open, to be saved elsewhere; the project keeps its name.
-TEST_F(FileCommandsTest, ASaveThatMayHaveDamagedTheFileSaysSo) {
-  testing::PathAtTheLimit at;
-  testing::WriteBytes(at.path, std::string(3000, 'o'));
-  ds.filename = at.path;
+// A save in place (the project has a second name) under a file-size limit
+// that neither the new project nor the old content fits: the new project
+// reached only the limit, the old content is written back as far, and the
+// file is whole. The message is the plain one, without the note that the
+// file may be damaged, which is kept for a file that may be.
+TEST_F(FileCommandsTest, ASaveStoppedByTheLimitInPlaceDoesNotSayTheFileIsDamaged) {
+  const std::string path = dir.File("p.tmr");
+  testing::WriteBytes(path, std::string(3000, 'o'));
+  std::filesystem::create_hard_link(path, dir.File("second name.tmr"));
+  ds.filename = path;
   host.projText = std::string(3000, 'p');
   const int outcome = testing::RunUnderFileSizeLimit(1024, false, [&] {
     const bool saved = Commands().Save();
-    const std::string expected = "can't save file - " + at.path + kDamagedFileNote;
-    const bool said = host.messages == std::vector<std::string>{expected};
-    return !saved && said && ds.filename == at.path ? int{testing::kAsExpected}
-                                                    : int{testing::kUnexpected};
+    const bool said = host.messages == std::vector<std::string>{"can't save file - " + path};
+    return !saved && said && ds.filename == path ? int{testing::kAsExpected}
+                                                 : int{testing::kUnexpected};
   });
   EXPECT_EQ(outcome, testing::kAsExpected);
+  EXPECT_EQ(testing::ReadBytes(path), std::string(3000, 'o'));
   const std::string note = kDamagedFileNote;
   EXPECT_NE(note.find("may now be damaged"), std::string::npos);
   EXPECT_NE(note.find("The project is still open"), std::string::npos);

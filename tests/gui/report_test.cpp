@@ -32,6 +32,7 @@
 #include "calc/format.h"
 #include "files/child_process.h"
 #include "files/file_attributes.h"
+#include "files/open_files.h"
 #include "files/project_file.h"
 #include "gui_support.h"
 #include "report/pdf_copy_file.h"
@@ -135,25 +136,26 @@ class FaultyFileCalls : public FileReplaceCalls {
   std::size_t writeLimit = 0;
   int writes = 0;
 
-  int Open(const std::string& path, int flags, mode_t mode) override {
-    if ((flags & O_CREAT) != 0 && Fails(Step::Create)) return -1;
-    return FileReplaceCalls::Open(path, flags, mode);
+  int Open(int folder, const std::string& name, int flags, mode_t mode) override {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    if (creates && Fails(Step::Create)) return -1;
+    return FileReplaceCalls::Open(folder, name, flags, mode);
   }
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     ++writes;
     if (Fails(Step::Write)) return error == 0 ? 0 : -1;
     return FileReplaceCalls::Write(fd, data, writeLimit == 0 ? size : std::min(size, writeLimit));
   }
-  int Sync(int fd) override { return Fails(Step::Sync) ? -1 : FileReplaceCalls::Sync(fd); }
+  int Sync(int fd) override {
+    return Fails(testing::IsFolder(fd) ? Step::SyncFolder : Step::Sync) ? -1
+                                                                         : FileReplaceCalls::Sync(fd);
+  }
   int Close(int fd) override {
     const int closed = FileReplaceCalls::Close(fd);  // as NFS: closed, yet a late write error
     return Fails(Step::Close) ? -1 : closed;
   }
-  int Rename(const std::string& from, const std::string& to) override {
-    return Fails(Step::Rename) ? -1 : FileReplaceCalls::Rename(from, to);
-  }
-  int SyncFolder(const std::string& folder) override {
-    return Fails(Step::SyncFolder) ? -1 : FileReplaceCalls::SyncFolder(folder);
+  int Rename(int folder, const std::string& from, const std::string& to) override {
+    return Fails(Step::Rename) ? -1 : FileReplaceCalls::Rename(folder, from, to);
   }
 
  private:
@@ -598,11 +600,13 @@ class ReportCommandTest : public QObject {
       QStringList entriesAtFlush;
       QByteArray pdfAtFlush;
       QString pdf;
-      int SyncFolder(const std::string& folder) override {
-        flushed.push_back(QFile::decodeName(folder.c_str()));
-        entriesAtFlush = Entries(flushed.back());
-        pdfAtFlush = FileBytes(pdf);
-        return FileReplaceCalls::SyncFolder(folder);
+      int Sync(int fd) override {
+        if (testing::IsFolder(fd)) {
+          flushed.push_back(QFile::decodeName(testing::PathOfDescriptor(fd).c_str()));
+          entriesAtFlush = Entries(flushed.back());
+          pdfAtFlush = FileBytes(pdf);
+        }
+        return FileReplaceCalls::Sync(fd);
       }
     };
     DesignState ds = testing::ShippedProject();
@@ -828,35 +832,51 @@ class PdfCopyFileTest : public QObject {
     return buffer.data();
   }
 
-  // The system's calls. Each new file made: its name, the flags and mode it
-  // was asked for with, and the mode it has once made; the first name tried
-  // is taken by a file of someone else just before. At the rename, what the
-  // chosen name and the new file hold.
+  // The system's calls. Each new file made: the folder it was made in,
+  // the flags and mode it was asked for with, and the mode it has once
+  // made. Each name given to an unnamed file, in order, the first name of
+  // the short kind taken by a file of someone else just before; what the
+  // new file and the chosen name hold when it is named, and at the rename.
   struct WatchedCalls : FileReplaceCalls {
     struct Made {
-      QString path;
+      QString folder;
       int flags;
       mode_t asked;
       mode_t has;  // 0: not made
     };
     std::vector<Made> made;
+    QStringList named;
+    QString takenName;  // the short name that was taken
+    QByteArray newWhenNamed;
+    QByteArray chosenWhenNamed;
     QByteArray chosenAtRename;
     QByteArray newAtRename;
     QString chosen;
-    int Open(const std::string& path, int flags, mode_t mode) override {
-      if ((flags & O_CREAT) == 0) return FileReplaceCalls::Open(path, flags, mode);
-      const QString name = QFile::decodeName(path.c_str());
-      if (made.empty()) WriteBytes(name, "not ours");
-      const int fd = FileReplaceCalls::Open(path, flags, mode);
+    int Open(int folder, const std::string& name, int flags, mode_t mode) override {
+      const int fd = FileReplaceCalls::Open(folder, name, flags, mode);
+      if ((flags & O_TMPFILE) != O_TMPFILE && (flags & O_CREAT) == 0) return fd;
       struct stat st {};
-      made.push_back(
-          {name, flags, mode, fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0});
+      made.push_back({QFile::decodeName(testing::PathOfDescriptor(folder).c_str()), flags, mode,
+                      fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0});
       return fd;
     }
-    int Rename(const std::string& from, const std::string& to) override {
+    int Link(int fd, int folder, const std::string& name) override {
+      const QString path =
+          QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + name).c_str());
+      if (takenName.isEmpty() && name.starts_with(".tamrel-")) {
+        takenName = QString::fromStdString(name);
+        WriteBytes(path, "not ours");
+      }
+      named.push_back(QString::fromStdString(name));
+      newWhenNamed = FileBytes(QString::fromStdString("/proc/self/fd/" + std::to_string(fd)));
+      chosenWhenNamed = FileBytes(chosen);
+      return FileReplaceCalls::Link(fd, folder, name);
+    }
+    int Rename(int folder, const std::string& from, const std::string& to) override {
       chosenAtRename = FileBytes(chosen);
-      newAtRename = FileBytes(QFile::decodeName(from.c_str()));
-      return FileReplaceCalls::Rename(from, to);
+      newAtRename = FileBytes(
+          QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + from).c_str()));
+      return FileReplaceCalls::Rename(folder, from, to);
     }
   };
 
@@ -870,12 +890,15 @@ class PdfCopyFileTest : public QObject {
     QTest::newRow("written, through a link") << true << true << true;
     QTest::newRow("not written, through a link") << false << true << true;
     QTest::newRow("written, through a link to no file yet") << true << true << false;
+    QTest::newRow("written, no file yet") << true << false << false;
   }
 
-  // The copy goes into a new file of a short name of its own beside the
-  // destination, never over a file that is there, never through a link,
-  // made readable by its owner alone where it is to replace a file (a new
-  // file is made as any other); it takes the destination's name once whole.
+  // The copy goes into an unnamed file in the destination's folder, never
+  // over a file that is there, never through a link, made readable by its
+  // owner alone where it is to replace a file (a new file is made as any
+  // other). Only once whole is it named: by the destination's name where
+  // no file is there, else by a short name of its own (never one that is
+  // taken) that is at once renamed over the destination.
   void aWrittenCopyTakesTheName() {
     QFETCH(bool, written);
     QFETCH(bool, viaLink);
@@ -888,36 +911,42 @@ class PdfCopyFileTest : public QObject {
     const QByteArray pdf = OnePage();
     WatchedCalls calls;
     calls.chosen = chosen;
-    {
+    try {
       const PdfCopyFile file(chosen);
-      QCOMPARE(file.Destination(), real);
       if (written) file.Write(pdf, calls);
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
     }
     QStringList files = {"report.pdf"};
     if (!earlier && !written) files.clear();
     if (viaLink) files.push_back("link.pdf");
     if (written) {
-      // The first name was taken: a second one is made, and the file of the
-      // first is left alone.
-      QCOMPARE(calls.made.size(), std::size_t{2});
       const mode_t mask = ::umask(0);
       ::umask(mask);
-      for (const auto& m : calls.made) {
-        const QFileInfo info(m.path);
-        QCOMPARE(info.absolutePath(), dir.path());
-        QVERIFY2(info.fileName().size() <= 24, qPrintable(info.fileName()));
-        QCOMPARE(m.flags & (O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC),
-                 O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
-        QCOMPARE(m.asked, mode_t{earlier ? 0600u : 0666u});
+      QCOMPARE(calls.made.size(), std::size_t{1});
+      QCOMPARE(calls.made[0].folder, QFileInfo(dir.path()).canonicalFilePath());
+      QCOMPARE(calls.made[0].flags & (O_TMPFILE | O_CLOEXEC), O_TMPFILE | O_CLOEXEC);
+      QCOMPARE(calls.made[0].asked, mode_t{earlier ? 0600u : 0666u});
+      QCOMPARE(calls.made[0].has, mode_t{earlier ? 0600u : 0666u & ~mask});
+      // Named once whole; until then the name keeps what it had.
+      QCOMPARE(calls.newWhenNamed, pdf);
+      QCOMPARE(calls.chosenWhenNamed, earlier ? QByteArray("the report of yesterday") : "");
+      if (earlier) {
+        // The first short name was taken: a second one is given, and the
+        // file of the first is left alone.
+        QCOMPARE(calls.named.size(), qsizetype(2));
+        QCOMPARE(calls.named[0], calls.takenName);
+        QVERIFY(calls.named[1] != calls.named[0]);
+        QVERIFY2(calls.named[1].startsWith(".tamrel-") && calls.named[1].size() <= 24,
+                 qPrintable(calls.named[1]));
+        QCOMPARE(FileBytes(dir.filePath(calls.takenName)), QByteArray("not ours"));
+        files.push_front(calls.takenName);
+        QCOMPARE(calls.chosenAtRename, QByteArray("the report of yesterday"));
+        QCOMPARE(calls.newAtRename, pdf);
+      } else {
+        QCOMPARE(calls.named, QStringList({"report.pdf"}));
+        QVERIFY(calls.newAtRename.isNull());
       }
-      QCOMPARE(calls.made[0].has, mode_t{0});
-      QCOMPARE(calls.made[1].has, mode_t{earlier ? 0600u : 0666u & ~mask});
-      QVERIFY(calls.made[0].path != calls.made[1].path);
-      QCOMPARE(FileBytes(calls.made[0].path), QByteArray("not ours"));
-      files.push_front(QFileInfo(calls.made[0].path).fileName());
-      // Until the new file is whole, the name keeps what it had.
-      QCOMPARE(calls.chosenAtRename, earlier ? QByteArray("the report of yesterday") : "");
-      QCOMPARE(calls.newAtRename, pdf);
     }
     files.sort();
     QCOMPARE(Entries(dir.path()), files);
@@ -926,7 +955,7 @@ class PdfCopyFileTest : public QObject {
       QCOMPARE(FileBytes(real), pdf);
       QCOMPARE(testing::PdfPages(real), 1);
       QVERIFY(PdfText(real).contains("copy of today"));
-    } else {
+    } else if (earlier) {
       QCOMPARE(FileBytes(real), QByteArray("the report of yesterday"));
     }
   }
