@@ -22,10 +22,12 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -36,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/test_users.h"
 #include "gui_support.h"
 #include "platform/formula_text.h"
 #include "report/printer_dialog.h"
@@ -382,6 +385,123 @@ class PrinterDialogNameTest : public QObject {
       after.insert(kReport, "file");
     }
     QCOMPARE(Holdings(dir.path()), after);
+  }
+
+  // A name in a shared folder (sticky, every user may write, as /tmp) that
+  // another user planted as a link to a file of the printing user's (root
+  // here, whom the system's protection holds to the same rule): refused
+  // with the program's message, the dialog open again, the file byte for
+  // byte as it was, nothing made where the link points; whatever the
+  // machine's setting of that protection. A link of the folder's owner in
+  // the same folder is followed, after Qt's question.
+  void aLinkPlantedInASharedFolder_data() {
+    QTest::addColumn<int>("setting");   // fs.protected_symlinks
+    QTest::addColumn<bool>("planted");  // else the folder owner's link
+    QTest::addColumn<bool>("fileThere");
+    for (const int setting : {0, 1}) {
+      const QByteArray at = " (protected_symlinks " + QByteArray::number(setting) + ")";
+      QTest::newRow("another user's link to a file" + at) << setting << true << true;
+      QTest::newRow("another user's link to no file yet" + at) << setting << true << false;
+      QTest::newRow("the folder owner's link" + at) << setting << false << true;
+    }
+  }
+
+  void aLinkPlantedInASharedFolder() {
+    QFETCH(int, setting);
+    QFETCH(bool, planted);
+    QFETCH(bool, fileThere);
+    const auto planter = testing::UserNamed(testing::kPlanterName);
+    if (!planter || !testing::RunningAsRoot()) QSKIP("needs root to make the test users");
+    testing::ProtectedSymlinksSetting protection;
+    if (!protection.Set(setting)) QSKIP("cannot set fs.protected_symlinks");
+    testing::SharedStickyFolder shared;
+    QTemporaryDir own;
+    QVERIFY(shared.Made() && own.isValid());
+    const QString notes = QDir(own.path()).filePath(kReport);
+    if (fileThere) QVERIFY(OldFile(notes));
+    const QString name = QString::fromStdString(shared.File("report.pdf"));
+    if (planted) {
+      QVERIFY(testing::LinkAsUser(*planter, notes.toStdString(), name.toStdString()));
+    } else {
+      QVERIFY(Link(notes, name));
+    }
+    const QMap<QString, QString> before = Holdings(own.path());
+
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    PrintReport(ds, host);
+    QVERIFY(user.shown);
+    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    if (planted) {
+      QCOMPARE(user.messages, QStringList({KeepFormulasTogether("can't print - " + name)}));
+      QVERIFY(user.stayedOpen);
+      QCOMPARE(user.nameWhenBack, name);
+      QVERIFY(host.ended.isEmpty());
+      QCOMPARE(Holdings(own.path()), before);
+      if (fileThere) {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an earlier file\n"));
+      }
+    } else {
+      QCOMPARE(user.messages.size(), qsizetype(1));
+      QVERIFY(user.messages[0].contains("already exists"));
+      QCOMPARE(host.ended, QStringList({name}));
+      QCOMPARE(testing::PdfPages(notes), 1);
+    }
+    QCOMPARE(Holdings(QString::fromStdString(shared.Path())).keys(), QStringList({"report.pdf"}));
+  }
+
+  // A link whose target's name holds a byte of no UTF-8 character: the PDF
+  // is written at that very name, by its bytes, and no other file is made;
+  // where the target is there already, Qt's question whether to replace it
+  // is asked, and it is replaced.
+  void aLinkToANameThatIsNotText_data() {
+    QTest::addColumn<bool>("targetThere");
+    QTest::newRow("no file there yet") << false;
+    QTest::newRow("a file there") << true;
+  }
+
+  void aLinkToANameThatIsNotText() {
+    QFETCH(bool, targetThere);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string folder = QFile::encodeName(tmp.path()).toStdString();
+    const std::string target = folder + "/bad\xff.pdf";
+    if (targetThere) {
+      std::FILE* f = std::fopen(target.c_str(), "wb");
+      QVERIFY(f != nullptr);
+      QCOMPARE(std::fputs("an earlier file\n", f) >= 0, true);
+      QCOMPARE(std::fclose(f), 0);
+    }
+    QCOMPARE(::symlink("bad\xff.pdf", (folder + "/inv.pdf").c_str()), 0);
+    const QString name = tmp.path() + "/inv.pdf";
+
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    PrintReport(ds, host);
+    QVERIFY(user.shown);
+    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    QCOMPARE(user.messages.size(), qsizetype(targetThere ? 1 : 0));
+    if (targetThere) QVERIFY(user.messages[0].contains("already exists"));
+    QCOMPARE(host.ended, QStringList({name}));
+    std::vector<std::string> held;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      held.push_back(e.path().filename().string());
+    }
+    std::sort(held.begin(), held.end());
+    QCOMPARE(held, (std::vector<std::string>{"bad\xff.pdf", "inv.pdf"}));
+    std::FILE* f = std::fopen(target.c_str(), "rb");
+    QVERIFY(f != nullptr);
+    char head[5] = {};
+    const std::size_t n = std::fread(head, 1, 4, f);
+    std::fclose(f);
+    QCOMPARE(std::string(head, n), std::string("%PDF"));
+    QVERIFY(fs::is_symlink(folder + "/inv.pdf"));
   }
 
   // A link to a file in a folder that is not there: Qt's own check refuses
