@@ -34,6 +34,7 @@
 #include "files/file_attributes.h"
 #include "files/open_files.h"
 #include "files/project_file.h"
+#include "files/test_users.h"
 #include "gui_support.h"
 #include "report/pdf_copy_file.h"
 #include "report_support.h"
@@ -147,8 +148,9 @@ class FaultyFileCalls : public FileReplaceCalls {
     return FileReplaceCalls::Write(fd, data, writeLimit == 0 ? size : std::min(size, writeLimit));
   }
   int Sync(int fd) override {
-    return Fails(testing::IsFolder(fd) ? Step::SyncFolder : Step::Sync) ? -1
-                                                                         : FileReplaceCalls::Sync(fd);
+    return Fails(testing::IsFolder(fd) ? Step::SyncFolder : Step::Sync)
+               ? -1
+               : FileReplaceCalls::Sync(fd);
   }
   int Close(int fd) override {
     const int closed = FileReplaceCalls::Close(fd);  // as NFS: closed, yet a late write error
@@ -874,8 +876,8 @@ class PdfCopyFileTest : public QObject {
     }
     int Rename(int folder, const std::string& from, const std::string& to) override {
       chosenAtRename = FileBytes(chosen);
-      newAtRename = FileBytes(
-          QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + from).c_str()));
+      newAtRename =
+          FileBytes(QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + from).c_str()));
       return FileReplaceCalls::Rename(folder, from, to);
     }
   };
@@ -1051,6 +1053,66 @@ class PdfCopyFileTest : public QObject {
                std::optional<std::string>("drawing office"));
     }
     QCOMPARE(Entries(folder), names);
+  }
+
+  // Print to a name in a shared folder (sticky, every user may write) where
+  // another user planted a link to a file of the printing user's, printed
+  // by that user (a real user, in a child process): "can't print - <name>",
+  // the user's file byte for byte, nothing made where the link points,
+  // whatever the machine's setting of the system's link protection. The
+  // user's own link in the same folder is followed.
+  void aPrintThroughALinkPlantedInASharedFolder_data() {
+    QTest::addColumn<int>("setting");   // fs.protected_symlinks
+    QTest::addColumn<bool>("planted");  // else the user's own link
+    QTest::addColumn<bool>("fileThere");
+    for (const int setting : {0, 1}) {
+      const QByteArray at = " (protected_symlinks " + QByteArray::number(setting) + ")";
+      QTest::newRow("another user's link to a file" + at) << setting << true << true;
+      QTest::newRow("another user's link to no file yet" + at) << setting << true << false;
+      QTest::newRow("the user's own link" + at) << setting << false << true;
+    }
+  }
+
+  void aPrintThroughALinkPlantedInASharedFolder() {
+    QFETCH(int, setting);
+    QFETCH(bool, planted);
+    QFETCH(bool, fileThere);
+    const auto planter = testing::UserNamed(testing::kPlanterName);
+    const auto victim = testing::UserNamed(testing::kVictimName);
+    if (!planter || !victim) QSKIP("needs root to make and become the test users");
+    testing::ProtectedSymlinksSetting protection;
+    if (!protection.Set(setting)) QSKIP("cannot set fs.protected_symlinks");
+    testing::SharedStickyFolder shared;
+    testing::OwnFolder own(*victim);
+    QVERIFY(shared.Made() && own.Made());
+    const std::string notes = own.File("notes.pdf");
+    if (fileThere) QVERIFY(testing::FileOfUser(*victim, notes, "the victim's notes"));
+    const std::string link = shared.File("report.pdf");
+    QVERIFY(testing::LinkAsUser(planted ? *planter : *victim, notes, link));
+    DesignState ds = testing::ShippedProject();
+    const int outcome = testing::RunAsUser(*victim, [&] {
+      FakeReportHost host;
+      host.keepPdf = true;
+      host.dialog.path = QFile::decodeName(link.c_str());
+      PrintReport(ds, host);
+      const QStringList said =
+          planted ? QStringList({"can't print - " + host.dialog.path}) : QStringList();
+      return host.messages == said && host.ended.size() == (planted ? 0 : 1)
+                 ? int{testing::kAsExpected}
+                 : int{testing::kUnexpected};
+    });
+    QCOMPARE(outcome, int{testing::kAsExpected});
+    const QByteArray now = FileBytes(QFile::decodeName(notes.c_str()));
+    if (!planted) {
+      QVERIFY(now.startsWith("%PDF"));
+    } else if (fileThere) {
+      QCOMPARE(now, QByteArray("the victim's notes"));
+    } else {
+      QVERIFY(!QFileInfo::exists(QFile::decodeName(notes.c_str())));
+    }
+    QCOMPARE(Entries(QFile::decodeName(own.Path().c_str())),
+             fileThere || !planted ? QStringList({"notes.pdf"}) : QStringList());
+    QCOMPARE(Entries(QFile::decodeName(shared.Path().c_str())), QStringList({"report.pdf"}));
   }
 
   // A name that cannot take a file: nothing is written.
