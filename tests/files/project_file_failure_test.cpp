@@ -15,6 +15,7 @@
 #include "calc/defaults.h"
 #include "files/child_process.h"
 #include "files/file_attributes.h"
+#include "files/killed_calls.h"
 #include "files/open_files.h"
 #include "files/project_file.h"
 #include "files/project_test_support.h"
@@ -1008,6 +1009,65 @@ TEST(ProjectFileFailure, TheFolderIsSyncedAfterTheRename) {
   EXPECT_TRUE(failing.synced.empty());
   EXPECT_EQ(ReadBytes(path), "the old project");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.tmr"});
+}
+
+// A save killed at each step in turn (SIGKILL before the n-th call of the
+// system, in a child process), over an earlier project and where there was
+// none: the project file is the old one or the new one, whole, and nothing
+// else is left in the folder. The new content has no name until it is
+// whole; only a kill in the moment between its naming and the rename over
+// the project (the system has no call that does both) leaves it, whole,
+// under its short name beside the old project.
+TEST(ProjectFileFailure, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+  RecordingWindow window;
+  DesignState ds = OpenProject(window);
+  ds.mainfrm = nullptr;
+  ds.proj = std::string(20000, 'n');  // written in several writes
+  const std::string fresh = ProjectFileText(ds);
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "over an earlier project" : "no project before");
+    TempDir dir;
+    const std::string path = dir.File("p.tmr");
+    const std::string old = "the old project";
+    int kills = 0;
+    int leftBeside = 0;
+    for (int killAt = 1; killAt < 200; ++killAt) {
+      if (earlier) {
+        WriteBytes(path, old);
+      } else {
+        fs::remove(path);
+      }
+      const int outcome = testing::RunInChild([&] {
+        testing::KilledAtCall calls(killAt);
+        WriteProjectFile(ds, path, calls);
+        return int{kAsExpected};
+      });
+      std::vector<std::string> entries = dir.Entries();
+      if (outcome == kAsExpected) {
+        EXPECT_TRUE(ReadBytes(path) == fresh);
+        EXPECT_EQ(entries, std::vector<std::string>{"p.tmr"});
+        break;
+      }
+      ASSERT_EQ(outcome, testing::kEndedBySignal) << "step " << killAt;
+      ++kills;
+      const bool named = std::find(entries.begin(), entries.end(), "p.tmr") != entries.end();
+      const std::string now = named ? ReadBytes(path) : std::string();
+      EXPECT_TRUE((named && (now == fresh || (earlier && now == old))) || (!named && !earlier))
+          << "step " << killAt;
+      std::erase(entries, "p.tmr");
+      if (!entries.empty()) {
+        // The one moment between the naming and the rename.
+        ++leftBeside;
+        EXPECT_EQ(entries.size(), 1u) << "step " << killAt;
+        EXPECT_TRUE(entries[0].starts_with(".tamrel-")) << entries[0];
+        EXPECT_TRUE(ReadBytes(dir.File(entries[0])) == fresh) << "step " << killAt;
+        EXPECT_TRUE(now == old) << "step " << killAt;
+        fs::remove(dir.File(entries[0]));
+      }
+    }
+    EXPECT_GT(kills, 5);  // every step of the save, each write among them
+    EXPECT_LE(leftBeside, earlier ? 2 : 0);
+  }
 }
 
 }  // namespace

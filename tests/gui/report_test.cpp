@@ -32,6 +32,7 @@
 #include "calc/format.h"
 #include "files/child_process.h"
 #include "files/file_attributes.h"
+#include "files/killed_calls.h"
 #include "files/open_files.h"
 #include "files/project_file.h"
 #include "files/test_users.h"
@@ -1113,6 +1114,60 @@ class PdfCopyFileTest : public QObject {
     QCOMPARE(Entries(QFile::decodeName(own.Path().c_str())),
              fileThere || !planted ? QStringList({"notes.pdf"}) : QStringList());
     QCOMPARE(Entries(QFile::decodeName(shared.Path().c_str())), QStringList({"report.pdf"}));
+  }
+
+  // A print killed at each step of writing its PDF in turn (SIGKILL before
+  // the n-th call of the system, in a child process), over an earlier PDF
+  // and where there was none: the PDF file is the earlier one or the new
+  // one, whole, and nothing else is left, but for the moment between the
+  // new file's naming and its rename over the earlier one, which leaves it
+  // whole under its short name.
+  void aPrintKilledAtAnyStepLeavesTheOldFileOrTheNew() {
+    const QByteArray pdf = OnePage();
+    for (const bool earlier : {true, false}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("report.pdf");
+      const QByteArray yesterday = "the report of yesterday";
+      int kills = 0;
+      int leftBeside = 0;
+      bool done = false;
+      for (int killAt = 1; killAt < 200 && !done; ++killAt) {
+        if (earlier) {
+          QVERIFY(WriteBytes(path, yesterday));
+        } else {
+          QFile::remove(path);
+        }
+        const int outcome = testing::RunInChild([&] {
+          testing::KilledAtCall calls(killAt);
+          PdfCopyFile(path).Write(pdf, calls);
+          return int{testing::kAsExpected};
+        });
+        QStringList entries = Entries(dir.path());
+        if (outcome == testing::kAsExpected) {
+          QVERIFY(FileBytes(path) == pdf);
+          QCOMPARE(entries, QStringList({"report.pdf"}));
+          done = true;
+          continue;
+        }
+        QCOMPARE(outcome, int{testing::kEndedBySignal});
+        ++kills;
+        const bool named = entries.removeAll("report.pdf") == 1;
+        const QByteArray now = named ? FileBytes(path) : QByteArray();
+        QVERIFY2((named && (now == pdf || (earlier && now == yesterday))) || (!named && !earlier),
+                 qPrintable(QString::number(killAt)));
+        if (!entries.isEmpty()) {
+          ++leftBeside;
+          QCOMPARE(entries.size(), qsizetype(1));
+          QVERIFY(entries[0].startsWith(".tamrel-"));
+          QVERIFY(FileBytes(dir.filePath(entries[0])) == pdf);
+          QVERIFY(now == yesterday);
+          QVERIFY(QFile::remove(dir.filePath(entries[0])));
+        }
+      }
+      QVERIFY(done);
+      QVERIFY(kills > 5);
+      QVERIFY(leftBeside <= (earlier ? 2 : 0));
+    }
   }
 
   // A name that cannot take a file: nothing is written.
