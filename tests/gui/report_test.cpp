@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -423,6 +424,55 @@ class ReportCommandTest : public QObject {
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("the report of yesterday"));
     QCOMPARE(Entries(dir.path()), QStringList({"report.pdf"}));
+  }
+
+  // A PDF written over an earlier one in place (it has a second name)
+  // whose writing fails: where the earlier content is written back the
+  // message is the plain one; where that fails too, the message says that
+  // the earlier PDF may now be damaged.
+  void aPrintInPlaceThatMayHaveDamagedTheEarlierPdfSaysSo_data() {
+    QTest::addColumn<bool>("writeBackFails");
+    QTest::newRow("written back") << false;
+    QTest::newRow("writing back fails too") << true;
+  }
+
+  void aPrintInPlaceThatMayHaveDamagedTheEarlierPdfSaysSo() {
+    QFETCH(bool, writeBackFails);
+    // Every write after the first fails (EIO); with writeBackFails the
+    // first too after the new content failed.
+    struct FailingWrites : FileReplaceCalls {
+      bool writeBackFails = false;
+      int writes = 0;
+      ssize_t Write(int fd, const char* data, std::size_t size) override {
+        ++writes;
+        if (writes == 1) return FileReplaceCalls::Write(fd, data, std::min<std::size_t>(size, 8));
+        if (writes == 2 || writeBackFails) {
+          errno = EIO;
+          return -1;
+        }
+        return FileReplaceCalls::Write(fd, data, size);
+      }
+    } calls;
+    calls.writeBackFails = writeBackFails;
+    DesignState ds = testing::ShippedProject();
+    QTemporaryDir dir;
+    FakeReportHost host;
+    host.dialog.path = dir.filePath("report.pdf");
+    host.keepPdf = true;
+    QFile earlier(host.dialog.path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the report of yesterday") == 23);
+    earlier.close();
+    QCOMPARE(::link(QFile::encodeName(host.dialog.path).constData(),
+                    QFile::encodeName(dir.filePath("second name.pdf")).constData()),
+             0);
+    host.fileCalls = &calls;
+    PrintReport(ds, host);
+    const QString plain = "can't print - " + QDir::toNativeSeparators(host.dialog.path);
+    QCOMPARE(host.messages,
+             QStringList({writeBackFails ? plain + QString::fromLatin1(kDamagedPdfNote) : plain}));
+    QVERIFY(host.ended.isEmpty());
+    if (!writeBackFails)
+      QCOMPARE(FileBytes(host.dialog.path), QByteArray("the report of yesterday"));
   }
 
   // Every step of writing the PDF file is checked. A step that fails
