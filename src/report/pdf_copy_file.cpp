@@ -18,6 +18,14 @@ PdfCopyFile::PdfCopyFile(const QString& chosen) {
   }
 }
 
+PdfCopyFile::PdfCopyFile(const QString& chosen, std::optional<FileLocation> found) {
+  if (!found) {
+    *this = PdfCopyFile(chosen);
+    return;
+  }
+  destination_ = std::move(*found);
+}
+
 void PdfCopyFile::Write(const QByteArray& pdf, FileReplaceCalls& calls) const {
   try {
     ReplaceFile(destination_,

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 #include "files/file_replace.h"
@@ -45,6 +46,8 @@ class PdfCopyFile {
   // in a shared folder, a loop of links, a folder or anything else that is
   // not a plain file, a folder on the way that is not there.
   explicit PdfCopyFile(const QString& chosen);
+  // ... or, where the print dialog found that file already, that file.
+  PdfCopyFile(const QString& chosen, std::optional<FileLocation> found);
 
   // Writes the copy's bytes as the destination's content. Throws
   // PrintFailure when that fails.

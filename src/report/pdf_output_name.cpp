@@ -17,7 +17,7 @@ QString PdfOutputPath(const QString& typed) {
   return QDir::homePath() + QDir::separator() + typed;
 }
 
-PdfOutputName LookAtPdfOutput(const QString& path) {
+PdfOutputName LookAtPdfOutput(const QString& path, FileLocation* found) {
   if (path.isEmpty()) return PdfOutputName::NoName;
   FileReplaceCalls& calls = SystemFileReplaceCalls();
   FileLocation at;
@@ -31,16 +31,18 @@ PdfOutputName LookAtPdfOutput(const QString& path) {
   const FileDescriptor file(
       calls, calls.Open(at.folder.fd(), at.name,
                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  PdfOutputName name = PdfOutputName::New;
   if (file.fd() >= 0) {
     struct stat st {};
     if (calls.Stat(file.fd(), st) != 0 || !S_ISREG(st.st_mode)) return PdfOutputName::Refused;
-    return PdfOutputName::Existing;
+    name = PdfOutputName::Existing;
+  } else if (errno == ELOOP || errno == ENXIO) {
+    return PdfOutputName::Refused;  // a link or pipe put there
+  } else if (errno != ENOENT || ::faccessat(at.folder.fd(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    return PdfOutputName::NotWritable;
   }
-  if (errno == ELOOP || errno == ENXIO) return PdfOutputName::Refused;  // a link or pipe put there
-  if (errno != ENOENT) return PdfOutputName::NotWritable;
-  return ::faccessat(at.folder.fd(), ".", W_OK | X_OK, AT_EACCESS) == 0
-             ? PdfOutputName::New
-             : PdfOutputName::NotWritable;
+  if (found != nullptr) *found = std::move(at);
+  return name;
 }
 
 }  // namespace tamrel

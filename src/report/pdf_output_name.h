@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "files/file_replace.h"
+
 namespace tamrel {
 
 enum class PdfOutputName {
@@ -28,7 +30,8 @@ QString PdfOutputPath(const QString& typed);
 // (files/file_replace.h, LocateFile), by the bytes of the name as the system
 // names files. Nothing is made or changed: an existing file is opened for
 // appending without blocking and closed again, a missing one is looked for
-// in a folder the user may write.
-PdfOutputName LookAtPdfOutput(const QString& path);
+// in a folder the user may write. Where it is New or Existing, `found`
+// (when given) is where it was found.
+PdfOutputName LookAtPdfOutput(const QString& path, FileLocation* found = nullptr);
 
 }  // namespace tamrel

@@ -168,11 +168,12 @@ void PrintReport(DesignState& ds, ReportHost& host) {
     const std::optional<int> copies = host.PrinterDialog().ShowPrinter(
         host.ReportOwner(), *printer, run.OfferedPdfFile(ds.filename));
     if (!copies) return;
-    // The PDF file is found once, its links followed once, for every copy.
+    // The PDF file is found once, its links followed once, for every copy:
+    // where the dialog found it when it checked the name, that file.
     std::optional<PdfCopyFile> pdfFile;
     if (printer->outputFormat() == QPrinter::PdfFormat) {
       run.SetPdfFile(printer->outputFileName());
-      pdfFile.emplace(printer->outputFileName());
+      pdfFile.emplace(printer->outputFileName(), host.PrinterDialog().TakeCheckedPdfFile());
     }
     // One print document per copy, each of one page; a page range chosen
     // in the dialog is not used.

@@ -76,7 +76,8 @@ class PdfNameCheckingDialog : public QPrintDialog {
       return;
     }
     const QString chosen = box->text();
-    switch (LookAtPdfOutput(PdfOutputPath(chosen))) {
+    FileLocation found;
+    switch (LookAtPdfOutput(PdfOutputPath(chosen), &found)) {
       case PdfOutputName::NoName:
       case PdfOutputName::NotWritable:
         QMessageBox::warning(this, windowTitle(),
@@ -101,17 +102,38 @@ class PdfNameCheckingDialog : public QPrintDialog {
     // Qt's check of the rest, and its accept, which hands the printer the
     // name in the box as it was typed.
     const QPointer<QLineEdit> guard(box);
+    checked_ = std::move(found);
+    checkedPath_ = PdfOutputPath(chosen);
     box->setEnabled(false);
     QMetaObject::invokeMethod(this, kQtCheck);
     if (guard != nullptr) guard->setEnabled(true);
   }
 
+ public:
+  // Where the PDF output's file was found at the OK that closed the
+  // dialog, for the name the printer holds; nothing for another name.
+  std::optional<FileLocation> TakeChecked(const QString& printerFile) {
+    if (!checked_ || printerFile != checkedPath_) return std::nullopt;
+    std::optional<FileLocation> taken = std::move(checked_);
+    checked_.reset();
+    return taken;
+  }
+
+ private:
   MessageService& messages_;
+  std::optional<FileLocation> checked_;
+  QString checkedPath_;
 };
 
 }  // namespace
 
 QtPrinterDialogService::QtPrinterDialogService() : messages_(DesktopMessages()) {}
+
+std::optional<FileLocation> QtPrinterDialogService::TakeCheckedPdfFile() {
+  std::optional<FileLocation> taken = std::move(checked_);
+  checked_.reset();
+  return taken;
+}
 
 QStringList WithoutPageRange(const QStringList& jobOptions) {
   QStringList kept;
@@ -153,7 +175,11 @@ std::optional<int> QtPrinterDialogService::ShowPrinter(QWidget* owner, QPrinter&
   // page out: the range is dropped after the dialog.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  checked_.reset();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    checked_ = dialog.TakeChecked(printer.outputFileName());
+  }
   DropPageRange(printer);
   return printer.copyCount();
 }

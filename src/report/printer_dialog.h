@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "files/file_replace.h"
+
 class QPrinter;
 class QWidget;
 
@@ -27,6 +29,11 @@ class PrinterDialogService {
   // nothing when the dialog was cancelled.
   virtual std::optional<int> ShowPrinter(QWidget* owner, QPrinter& printer,
                                          const QString& pdfFile) = 0;
+  // The file of the PDF output as the dialog found it when it checked the
+  // name the printer now holds (its folder, open, and its name there), for
+  // the print to write without looking for it again; taken once. Nothing
+  // where the dialog did not look (the print then finds it itself).
+  virtual std::optional<FileLocation> TakeCheckedPdfFile() { return std::nullopt; }
 };
 
 // Qt's print dialog. Besides the printers of the print system it offers
@@ -48,7 +55,8 @@ class PrinterDialogService {
 // dialog, which stays open for another name or Cancel; a name that cannot
 // be written gets Qt's own "is not writable" message, and an existing file
 // Qt's own question whether to overwrite it. The printer keeps the name as
-// it was typed, so a link stays a link.
+// it was typed, so a link stays a link, and the print writes the file the
+// dialog found (TakeCheckedPdfFile), the one the question was about.
 class QtPrinterDialogService : public PrinterDialogService {
  public:
   // A refused name is told through the desktop's message box.
@@ -58,9 +66,11 @@ class QtPrinterDialogService : public PrinterDialogService {
 
   std::optional<int> ShowPrinter(QWidget* owner, QPrinter& printer,
                                  const QString& pdfFile) override;
+  std::optional<FileLocation> TakeCheckedPdfFile() override;
 
  private:
   MessageService& messages_;
+  std::optional<FileLocation> checked_;
 };
 
 // Makes the printer print every page: no page range of its own, and none

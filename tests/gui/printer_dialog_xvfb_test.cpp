@@ -109,6 +109,8 @@ class UserAtTheDialog {
   QString nameWhenBack;     // the file box then
   bool silent = false;      // still there long after Return, with no message
   bool pictured = false;
+  // Run as a message box is first seen, before it is answered.
+  std::function<void()> beforeAnswer = [] {};
 
  private:
   void Poll() {
@@ -122,6 +124,7 @@ class UserAtTheDialog {
         pictured = QApplication::primaryScreen()->grabWindow(0).save(screenshot_);
       }
       messages.push_back(box->text());
+      beforeAnswer();
       QAbstractButton* yes = box->button(QMessageBox::Yes);
       QAbstractButton* answer = yes != nullptr ? yes : box->button(QMessageBox::Ok);
       Later([box, answer] { answer != nullptr ? answer->click() : box->reject(); }, box);
@@ -502,6 +505,33 @@ class PrinterDialogNameTest : public QObject {
     std::fclose(f);
     QCOMPARE(std::string(head, n), std::string("%PDF"));
     QVERIFY(fs::is_symlink(folder + "/inv.pdf"));
+  }
+
+  // The file the question whether to overwrite it was about is the file
+  // the PDF is written to: a link pointed elsewhere while the question
+  // stands does not move the print.
+  void theFileAskedAboutIsTheFileWritten() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QDir dir(tmp.path());
+    QVERIFY(OldFile(dir.filePath("first.pdf")) && OldFile(dir.filePath("second.pdf")));
+    const QString name = dir.filePath("link.pdf");
+    QVERIFY(Link("first.pdf", name));
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    bool moved = false;
+    user.beforeAnswer = [&] { moved = QFile::remove(name) && Link("second.pdf", name); };
+    PrintReport(ds, host);
+    QVERIFY(moved);
+    QCOMPARE(user.messages.size(), qsizetype(1));
+    QVERIFY(user.messages[0].contains("already exists"));
+    QCOMPARE(host.ended, QStringList({name}));
+    QCOMPARE(testing::PdfPages(dir.filePath("first.pdf")), 1);
+    QFile second(dir.filePath("second.pdf"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("an earlier file\n"));
   }
 
   // A link to a file in a folder that is not there: Qt's own check refuses
