@@ -119,17 +119,19 @@ struct Written {
 };
 
 // The one way the file code writes a content: written from the start of
-// the file open as fd, cut to its length where `cut`, flushed to the disk,
-// and the file closed where `close` (an unnamed file is closed only once it
-// has a name). The first failure's reason is kept; a close that fails
-// after a good write is a failure of its own.
+// the file open as fd, the file cut to `length` where one is given (the
+// content's own, or the old file's when the old content is written back
+// over only the part a failed write reached), flushed to the disk, and
+// closed where `close` (an unnamed file is closed only once it has a
+// name). The first failure's reason is kept; a close that fails after a
+// good write is a failure of its own.
 Written WriteFlushClose(FileReplaceCalls& calls, FileDescriptor& file, std::string_view bytes,
-                        bool cut, bool close) {
+                        std::optional<off_t> length, bool close) {
   Written w;
   w.whole = WriteAll(calls, file.fd(), bytes, w.reached);
-  if (w.whole && cut) {
+  if (w.whole && length) {
     w.cutOrGrown = true;
-    w.whole = calls.Truncate(file.fd(), static_cast<off_t>(bytes.size())) == 0;
+    w.whole = calls.Truncate(file.fd(), *length) == 0;
   }
   w.whole = w.whole && calls.Sync(file.fd()) == 0;
   if (!w.whole) w.error = errno;
@@ -283,7 +285,7 @@ void WriteInPlace(FileReplaceCalls& calls, int folder, const std::string& name,
         calls.Open(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.fd() < 0) Fail("the file cannot be made", errno);
   }
-  const Written w = WriteFlushClose(calls, file, bytes, true, true);
+  const Written w = WriteFlushClose(calls, file, bytes, static_cast<off_t>(bytes.size()), true);
   if (w.whole) {
     if (!exists) calls.Sync(folder);
     return;
@@ -297,10 +299,9 @@ void WriteInPlace(FileReplaceCalls& calls, int folder, const std::string& name,
   const std::size_t changed = w.cutOrGrown ? old.size() : std::min(w.reached, old.size());
   FileDescriptor back(calls, calls.Open(folder, name, O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0));
   const bool restored =
-      back.fd() >= 0 &&
-      WriteFlushClose(calls, back, std::string_view(old).substr(0, changed), false, false).whole &&
-      calls.Truncate(back.fd(), static_cast<off_t>(old.size())) == 0 &&
-      calls.Sync(back.fd()) == 0 && back.Close();
+      back.fd() >= 0 && WriteFlushClose(calls, back, std::string_view(old).substr(0, changed),
+                                        static_cast<off_t>(old.size()), true)
+                            .whole;
   if (!restored) {
     throw FileReplaceError(
         Because("writing failed", w.error) + ", and the old content could not be written back",
@@ -530,7 +531,7 @@ void ReplaceFile(const FileLocation& at, std::string_view bytes, FileReplaceCall
   }
   const bool givenAway = exists && st.st_uid != ::geteuid();
   const bool unnamed = temp.empty();
-  const Written w = WriteFlushClose(calls, *out, bytes, false, !unnamed);
+  const Written w = WriteFlushClose(calls, *out, bytes, std::nullopt, !unnamed);
   if (!w.whole) {
     if (!unnamed) RemoveTemporary(calls, folder, temp, givenAway);
     Fail("writing failed", w.error);
