@@ -505,8 +505,8 @@ void ReplaceFile(const FileLocation& at, std::string_view bytes, FileReplaceCall
   struct stat st {};
   if (old.fd() < 0 && errno != ENOENT) {
     const int error = errno;
-    if (error == ELOOP || error == ENXIO)
-      Fail("it is not a file", error);  // a link or pipe swapped in
+    // A link or a pipe put at the name since it was found.
+    if (error == ELOOP || error == ENXIO) Fail("it is not a file", error);
     if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY) {
       Fail("it is read-only", error);
     }
