@@ -498,11 +498,11 @@ TEST_F(FileCommandsTest, SaveAsThroughALinkPlantedInASharedFolder) {
   };
   const std::string old = "the victim's notes\n";
   for (const int setting : {0, 1}) {
-    if (!protection.Set(setting)) {
-      GTEST_SKIP() << "cannot set " << protection.kPath;
-    }
+    // Where the setting cannot be changed, the rows run with it as it is.
+    if (!protection.Set(setting) && setting != 0) continue;
     for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(row.what) + ", fs.protected_symlinks = " + std::to_string(setting));
+      SCOPED_TRACE(std::string(row.what) + ", fs.protected_symlinks = " +
+                   std::to_string(testing::ProtectedSymlinksSetting::Current()));
       testing::SharedStickyFolder shared;
       testing::OwnFolder own(*victim);
       ASSERT_TRUE(shared.Made() && own.Made());

@@ -61,7 +61,7 @@ inline int RunAsUser(const TestUser& user, const std::function<int()>& body) {
 
 // The system's own protection of links in shared folders
 // (/proc/sys/fs/protected_symlinks), set for the life of this object and
-// put back as it was at its end. Set() is false where it cannot be set.
+// put back as it was at its end.
 class ProtectedSymlinksSetting {
  public:
   static constexpr const char* kPath = "/proc/sys/fs/protected_symlinks";
@@ -75,7 +75,17 @@ class ProtectedSymlinksSetting {
   ProtectedSymlinksSetting(const ProtectedSymlinksSetting&) = delete;
   ProtectedSymlinksSetting& operator=(const ProtectedSymlinksSetting&) = delete;
 
+  // The setting now (-1 where it cannot be read).
+  static int Current() {
+    std::ifstream in(kPath);
+    int now = -1;
+    return in >> now ? now : -1;
+  }
+
+  // Sets it; false where it cannot be set (a read-only /proc/sys, as in
+  // some containers). A test then runs with the setting as it is.
   bool Set(int value) {
+    if (Current() == value) return true;
     if (was_.empty() || !Write(std::to_string(value))) return false;
     changed_ = true;
     std::ifstream in(kPath);

@@ -416,7 +416,9 @@ class PrinterDialogNameTest : public QObject {
     const auto planter = testing::UserNamed(testing::kPlanterName);
     if (!planter || !testing::RunningAsRoot()) QSKIP("needs root to make the test users");
     testing::ProtectedSymlinksSetting protection;
-    if (!protection.Set(setting)) QSKIP("cannot set fs.protected_symlinks");
+    if (!protection.Set(setting) && setting != testing::ProtectedSymlinksSetting::Current()) {
+      QSKIP("fs.protected_symlinks cannot be changed here; the row of its setting runs");
+    }
     testing::SharedStickyFolder shared;
     QTemporaryDir own;
     QVERIFY(shared.Made() && own.isValid());

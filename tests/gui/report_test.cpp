@@ -1132,7 +1132,9 @@ class PdfCopyFileTest : public QObject {
     const auto victim = testing::UserNamed(testing::kVictimName);
     if (!planter || !victim) QSKIP("needs root to make and become the test users");
     testing::ProtectedSymlinksSetting protection;
-    if (!protection.Set(setting)) QSKIP("cannot set fs.protected_symlinks");
+    if (!protection.Set(setting) && setting != testing::ProtectedSymlinksSetting::Current()) {
+      QSKIP("fs.protected_symlinks cannot be changed here; the row of its setting runs");
+    }
     testing::SharedStickyFolder shared;
     testing::OwnFolder own(*victim);
     QVERIFY(shared.Made() && own.Made());
