@@ -562,15 +562,21 @@ class ReportCommandTest : public QObject {
   // a print that let the signal end the child fails here. In its own folder
   // the earlier report is larger than the limit, so that a copy cut at the
   // limit could not pass for it; in place (another user's report in a
-  // sticky folder, printed by nobody) it is written back, so it fits.
+  // sticky folder, printed by nobody) it is written back, so it fits; or,
+  // larger than the limit too, it is written back as far as the new PDF
+  // reached, the limit, past which nothing was touched: the earlier report
+  // is whole, and the message does not say it may be damaged.
   void aPrintUnderAFileSizeLimit_data() {
     QTest::addColumn<bool>("inPlace");
-    QTest::newRow("own folder") << false;
-    QTest::newRow("in place") << true;
+    QTest::addColumn<bool>("large");  // the earlier report larger than the limit
+    QTest::newRow("own folder") << false << true;
+    QTest::newRow("in place") << true << false;
+    QTest::newRow("in place, the earlier report larger than the limit") << true << true;
   }
 
   void aPrintUnderAFileSizeLimit() {
     QFETCH(bool, inPlace);
+    QFETCH(bool, large);
     const QByteArray childFolder = qgetenv(kUnderLimitFolder);
     if (!childFolder.isEmpty()) {
       PrintUnderFileSizeLimit(QFile::decodeName(childFolder), inPlace);
@@ -585,8 +591,8 @@ class ReportCommandTest : public QObject {
     QVERIFY(QDir(dir.path()).mkdir("out"));
     const QString report = QDir(folder).filePath("report.pdf");
     const QByteArray earlier =
-        QByteArray("%PDF-1.4 the report of yesterday\n").repeated(inPlace ? 100 : 1000);
-    QCOMPARE(earlier.size() < qsizetype(kFileSizeLimit), inPlace);
+        QByteArray("%PDF-1.4 the report of yesterday\n").repeated(large ? 1000 : 100);
+    QCOMPARE(earlier.size() < qsizetype(kFileSizeLimit), !large);
     QFile file(report);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     file.close();
