@@ -7,8 +7,10 @@
 // root for the user's ids (setresgid, setresuid), where the system treats
 // it as that user, its links and files its own.
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,12 +67,17 @@ inline int RunAsUser(const TestUser& user, const std::function<int()>& body) {
 class ProtectedSymlinksSetting {
  public:
   static constexpr const char* kPath = "/proc/sys/fs/protected_symlinks";
+  // Test programs that run at the same time take their turns: each holds a
+  // lock from before it reads the setting to after it put it back.
   ProtectedSymlinksSetting() {
+    lock_ = ::open("/tmp/tamrel-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
     std::ifstream in(kPath);
     if (!(in >> was_)) was_.clear();
   }
   ~ProtectedSymlinksSetting() {
     if (!was_.empty() && changed_) Write(was_);
+    if (lock_ >= 0) ::close(lock_);
   }
   ProtectedSymlinksSetting(const ProtectedSymlinksSetting&) = delete;
   ProtectedSymlinksSetting& operator=(const ProtectedSymlinksSetting&) = delete;
@@ -100,6 +107,7 @@ class ProtectedSymlinksSetting {
   }
   std::string was_;
   bool changed_ = false;
+  int lock_ = -1;
 };
 
 // A shared folder as /tmp is one: a fresh folder of root's, sticky, that
