@@ -3,16 +3,30 @@
 // report's PDF print alike, so that a file stays what it was to its users
 // and a failure at any step leaves the old file as it was.
 //
-// A path through a symbolic link (or a chain of them) writes the file the
-// chain ends in, also one that does not exist yet; the links stay links.
-// The folder part of the path is left to the system to resolve, ".." after
-// a link to a folder included. The new content goes into a file of its own
-// beside the target, under a short name (".tamrel-<hex>.tmp"), created
-// readable and writable by its owner only; it is given the old file's
-// owner and group, then its access list (ACL) and other extended
-// attributes, then its mode; it is written whole, flushed to the disk and
-// closed, and only then renamed over the target; last, the folder is
-// flushed so that the rename is on the disk too. A file that did not exist
+// The path is first walked once, a name at a time, from a descriptor of
+// one folder to the next (LocateFile): the result is the folder that holds
+// the file, open, and the file's name in it, as the bytes the system gave;
+// every later call works on that folder and that name. Symbolic links are
+// followed on the way, in folders and at the end, also to a file that does
+// not exist yet; the links stay links, and ".." after a link to a folder is
+// the parent of the folder it leads to, as the system resolves it. A link
+// is followed only where the system's protection of shared folders
+// (fs.protected_symlinks) would follow it, whatever the machine's setting:
+// in a sticky folder that every user may write (/tmp), only a link of the
+// user's own or of the folder's owner. Another user's link there could
+// otherwise make a save or a print write a file of the user's elsewhere.
+//
+// The new content goes into an unnamed file in the target's folder
+// (O_TMPFILE), created readable and writable by its owner only; it is given
+// the old file's owner and group, then its access list (ACL) and other
+// extended attributes, then its mode; it is written whole and flushed to
+// the disk, and only then given a name: the target's own where there was
+// no file, else a short name (".tamrel-<hex>.tmp") that is at once renamed
+// over the target. Last, the folder is flushed so that the new entry is on
+// the disk too. A program ended at any step leaves the old file or the new
+// one, whole, and no file of its own, but for the moment between those two
+// last calls. Where the file system has no unnamed files the new content is
+// written under the short name from the start. A file that did not exist
 // gets the mode every new file gets (0666 less the umask, or the folder's
 // default access list).
 //
@@ -22,9 +36,10 @@
 // system's length limit); the folder lets no name be removed (append-only);
 // the new file cannot have the old one's owner, group, mode or attributes;
 // the folder refuses the rename (a file of another user in a sticky
-// folder). The old content is then kept in memory and written back when
-// the new one cannot be written whole; when that fails too, the error says
-// the file may be damaged. A file that did not exist is removed again.
+// folder). The old content is then kept in memory and written back, as far
+// as the new one reached, when the new one cannot be written whole; only
+// when that fails too does the error say the file may be damaged. A file
+// that did not exist is removed again.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -37,7 +52,8 @@
 
 namespace tamrel {
 
-// A file that cannot be replaced; what() says why, in a few words.
+// A file that cannot be replaced; what() says why, in a few words, with the
+// system's reason where it gave one.
 class FileReplaceError : public std::runtime_error {
  public:
   explicit FileReplaceError(const std::string& why, bool fileMayBeDamaged = false)
@@ -50,20 +66,33 @@ class FileReplaceError : public std::runtime_error {
   bool fileMayBeDamaged_ = false;
 };
 
-// The system calls through which a file is replaced, so that a test can
-// make any of them fail. Each returns as the POSIX call it stands for
-// (-1 and errno on failure).
+// A path that cannot be walked to its end: a folder on the way is missing,
+// is not a folder, or may not be searched. No file could be written there,
+// as for any name in such a place.
+class FileUnreachableError : public FileReplaceError {
+ public:
+  using FileReplaceError::FileReplaceError;
+};
+
+// The system calls through which a file is found and replaced, so that a
+// test can make any of them fail. Each returns as the POSIX call it stands
+// for (-1 and errno on failure). A folder is a descriptor.
 class FileReplaceCalls {
  public:
   virtual ~FileReplaceCalls() = default;
-  virtual int Open(const std::string& path, int flags, mode_t mode);         // open(2)
+  // openat(2); folder AT_FDCWD for a path of the process.
+  virtual int Open(int folder, const std::string& name, int flags, mode_t mode);
   virtual ssize_t Read(int fd, char* data, std::size_t size, off_t offset);  // pread(2)
   virtual ssize_t Write(int fd, const char* data, std::size_t size);
   virtual int Truncate(int fd, off_t length);  // ftruncate(2)
-  virtual int Sync(int fd);                    // fsync(2)
+  virtual int Sync(int fd);                    // fsync(2), of a file or a folder
   virtual int Close(int fd);
-  virtual int Stat(int fd, struct stat& st);  // fstat(2)
+  virtual int Stat(int fd, struct stat& st);  // fstat(2), also of a link opened O_PATH
+  // The target of the link opened (O_PATH | O_NOFOLLOW) as fd: readlinkat(2).
+  virtual ssize_t ReadLink(int fd, char* target, std::size_t size);
   virtual int Chown(int fd, uid_t owner, gid_t group);
+  // fchownat(2) of a name in a folder, not following a link.
+  virtual int ChownAt(int folder, const std::string& name, uid_t owner, gid_t group);
   virtual int Chmod(int fd, mode_t mode);
   // Extended attributes (flistxattr(2), fgetxattr(2), fsetxattr(2),
   // fremovexattr(2)); an access list is the attribute system.posix_acl_access.
@@ -72,26 +101,64 @@ class FileReplaceCalls {
   virtual int SetAttribute(int fd, const std::string& name, const char* value, std::size_t size);
   virtual int RemoveAttribute(int fd, const std::string& name);
   // The inode flags of a folder (FS_IOC_GETFLAGS: append-only, immutable).
-  virtual int FolderFlags(const std::string& folder, int& flags);
-  virtual int Rename(const std::string& from, const std::string& to);
-  virtual int Remove(const std::string& path);  // unlink(2)
-  // fsync(2) of a folder, so that a new or renamed entry in it is on disk.
-  virtual int SyncFolder(const std::string& folder);
+  virtual int FolderFlags(int folder, int& flags);
+  // Gives the unnamed file fd (O_TMPFILE) the name in the folder: linkat(2).
+  virtual int Link(int fd, int folder, const std::string& name);
+  virtual int Rename(int folder, const std::string& from, const std::string& to);  // renameat(2)
+  virtual int Remove(int folder, const std::string& name);                         // unlinkat(2)
 };
 
 // The calls of the system itself.
 FileReplaceCalls& SystemFileReplaceCalls();
 
-// The file a write to path replaces: the end of its chain of links, which
-// need not exist. Throws FileReplaceError where no file can be written
-// there: a loop of links (or more than the system follows), a folder, a
-// pipe, a device.
-std::filesystem::path FileToReplace(const std::filesystem::path& path);
+// A descriptor of the file code, closed through the calls that opened it at
+// the end of its scope.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  FileDescriptor(FileReplaceCalls& calls, int fd) : calls_(&calls), fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : calls_(other.calls_), fd_(other.fd_) {
+    other.fd_ = -1;
+  }
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() { Close(); }
 
-// Replaces the content of the file at path (see above) with bytes. A write
-// past the file-size limit fails like any other (SIGXFSZ is ignored where
-// it has its default action). Throws FileReplaceError when the file cannot
+  int fd() const { return fd_; }
+  // Closes it; false (errno set) when the close reports a failure, which on
+  // some file systems is the first word of a failed write.
+  bool Close();
+
+ private:
+  FileReplaceCalls* calls_ = nullptr;
+  int fd_ = -1;
+};
+
+// Where a path leads, found once: the folder that holds the file, open, and
+// the file's name in that folder (one name, the system's bytes). The file
+// need not exist yet.
+struct FileLocation {
+  FileDescriptor folder;
+  std::string name;
+};
+
+// Walks path to the file a write to it replaces (see above). Throws
+// FileUnreachableError where a folder on the way is missing or out of
+// reach, and FileReplaceError where no file may be written there: a link
+// the system's protection would not follow, a loop of links (or more than
+// the system follows), a folder, a pipe, a device, a socket.
+FileLocation LocateFile(const std::filesystem::path& path,
+                        FileReplaceCalls& calls = SystemFileReplaceCalls());
+
+// Replaces the content of the file at the location (see above) with bytes.
+// A write past the file-size limit fails like any other (see
+// files/file_size_signal.h). Throws FileReplaceError when the file cannot
 // be replaced; the old file is then as it was, unless fileMayBeDamaged().
+void ReplaceFile(const FileLocation& file, std::string_view bytes,
+                 FileReplaceCalls& calls = SystemFileReplaceCalls());
+
+// LocateFile, then ReplaceFile.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileReplaceCalls& calls = SystemFileReplaceCalls());
 

@@ -52,7 +52,8 @@ class ProjectFileError : public std::runtime_error {
 // Writes the 59 lines of the project to path, then filename := path and the
 // main window's caption := "Tamrel DNV: " + path. The file is replaced as
 // ReplaceFile replaces a file (files/file_replace.h): through a chain of
-// links the file it names is written, also one that does not exist yet; the
+// links the file it names is written, also one that does not exist yet (a
+// link another user planted in a shared sticky folder is not followed); the
 // old file keeps its owner, group, mode, access list and attributes, its
 // hard links, or it is written in place with its old content written back
 // should the new one fail. A failure throws ProjectFileError (CannotSave;

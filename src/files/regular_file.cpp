@@ -5,19 +5,12 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "files/file_replace.h"
 #include "files/text_encoding.h"
 
 namespace tamrel {
 
 namespace {
-
-// Closes the descriptor at the end of the read.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 FileReadFault FaultOfMode(mode_t mode) {
   if (S_ISDIR(mode)) return FileReadFault::Folder;
@@ -39,16 +32,17 @@ FileReadFault ReadRegularFile(const std::filesystem::path& path, std::size_t max
   if (const FileReadFault fault = FaultOfMode(st.st_mode); fault != FileReadFault::None) {
     return fault;
   }
-  Descriptor in;
-  in.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (in.fd < 0) return errno == ENOENT ? FileReadFault::NotFound : FileReadFault::CannotOpen;
-  if (::fstat(in.fd, &st) != 0) return FileReadFault::CannotRead;
+  FileReplaceCalls& calls = SystemFileReplaceCalls();
+  const FileDescriptor in(
+      calls, calls.Open(AT_FDCWD, path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  if (in.fd() < 0) return errno == ENOENT ? FileReadFault::NotFound : FileReadFault::CannotOpen;
+  if (::fstat(in.fd(), &st) != 0) return FileReadFault::CannotRead;
   if (const FileReadFault fault = FaultOfMode(st.st_mode); fault != FileReadFault::None) {
     return fault;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return FileReadFault::TooLarge;
-  const int flags = ::fcntl(in.fd, F_GETFL);
-  if (flags < 0 || ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  const int flags = ::fcntl(in.fd(), F_GETFL);
+  if (flags < 0 || ::fcntl(in.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return FileReadFault::CannotRead;
   }
   // Read to the end, one byte past the limit at most: a file that grows
@@ -56,7 +50,7 @@ FileReadFault ReadRegularFile(const std::filesystem::path& path, std::size_t max
   std::string text;
   char buf[8192];
   for (;;) {
-    const ssize_t n = ::read(in.fd, buf, sizeof buf);
+    const ssize_t n = ::read(in.fd(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       return FileReadFault::CannotRead;
@@ -67,20 +61,6 @@ FileReadFault ReadRegularFile(const std::filesystem::path& path, std::size_t max
   }
   content = std::move(text);
   return FileReadFault::None;
-}
-
-std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  constexpr int kMaxLinks = 40;  // the system's own limit on a path's links
-  fs::path p = path;
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-    const fs::path to = fs::read_symlink(p, ec);
-    if (ec) return std::nullopt;
-    p = to.is_absolute() ? to : p.parent_path() / to;
-  }
-  return std::nullopt;
 }
 
 namespace {

@@ -29,12 +29,6 @@ enum class FileReadFault {
 FileReadFault ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                               std::string& content);
 
-// Follows a chain of symbolic links from path to the path it ends in, which
-// need not exist yet (a file written through a link to a missing file is
-// made where the link points). Nothing when the chain does not end (a loop,
-// more links than the system itself follows) or a link cannot be read.
-std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
-
 // A text read from a file, quoted for a message, so that the message reads
 // as the bytes of the file and nothing in them can end it early, hide part
 // of it or turn it around: at most maxChars bytes of the text, cut before a

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "calc/numeric.h"
@@ -68,8 +69,8 @@ QSize Paper(const QPagedPaintDevice& device, int resolution) {
 // resolution, colour or grayscale, the document's title and creator), then
 // its bytes are written to the file. Nothing of a copy that failed carries
 // over to the next one.
-void PrintPdfCopy(DesignState& ds, ReportHost& host, const QPrinter& printer) {
-  const PdfCopyFile file(printer.outputFileName());
+void PrintPdfCopy(DesignState& ds, ReportHost& host, const QPrinter& printer,
+                  const PdfCopyFile& file) {
   QBuffer pdf;
   if (!pdf.open(QIODevice::WriteOnly)) throw PrintFailure("the print cannot start");
   {
@@ -86,11 +87,12 @@ void PrintPdfCopy(DesignState& ds, ReportHost& host, const QPrinter& printer) {
   file.Write(pdf.data(), host.ReportFileCalls());
 }
 
-// One copy, a print document of its own. Throws PrintFailure when the
-// document cannot be begun, ended or written.
-void PrintCopy(DesignState& ds, ReportHost& host, QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    PrintPdfCopy(ds, host, printer);
+// One copy, a print document of its own, to the PDF file where there is
+// one. Throws PrintFailure when the document cannot be begun, ended or
+// written.
+void PrintCopy(DesignState& ds, ReportHost& host, QPrinter& printer, const PdfCopyFile* file) {
+  if (file != nullptr) {
+    PrintPdfCopy(ds, host, printer, *file);
     return;
   }
   // Measured on the whole sheet, drawn over the printable area.
@@ -162,18 +164,30 @@ void PrintReport(DesignState& ds, ReportHost& host) {
   RunPrinter& run = host.ReportPrinter();
   const auto layout = LayoutCopy(ds);  // as the command found it
   QPrinter* printer = nullptr;
+  bool pdfMayBeDamaged = false;
   try {
     printer = &run.Printer();
     const std::optional<int> copies = host.PrinterDialog().ShowPrinter(
         host.ReportOwner(), *printer, run.OfferedPdfFile(ds.filename));
     if (!copies) return;
-    if (printer->outputFormat() == QPrinter::PdfFormat) run.SetPdfFile(printer->outputFileName());
+    // The PDF file is found once, its links followed once, for every copy:
+    // where the dialog found it when it checked the name, that file.
+    std::optional<PdfCopyFile> pdfFile;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+      run.SetPdfFile(printer->outputFileName());
+      pdfFile.emplace(printer->outputFileName(), host.PrinterDialog().TakeCheckedPdfFile());
+    }
     // One print document per copy, each of one page; a page range chosen
     // in the dialog is not used.
     printer->setCopyCount(1);
     DropPageRange(*printer);
     for (int copy = 1; copy <= *copies; ++copy) {
-      PrintCopy(ds, host, *printer);
+      try {
+        PrintCopy(ds, host, *printer, pdfFile ? &*pdfFile : nullptr);
+      } catch (const PrintFailure& e) {
+        pdfMayBeDamaged = e.fileMayBeDamaged();
+        throw;
+      }
       host.ReportCopyEnded(copy);
     }
   } catch (...) {
@@ -181,7 +195,8 @@ void PrintReport(DesignState& ds, ReportHost& host) {
     // already ended stay printed. The report layout goes back to where the
     // command found it, so a failed print changes nothing in the project.
     Layout(ds) = layout;
-    host.ShowExclamation(kCantPrint + PrintTarget(printer));
+    host.ShowExclamation(kCantPrint + PrintTarget(printer) +
+                         (pdfMayBeDamaged ? kDamagedPdfNote : ""));
   }
 }
 

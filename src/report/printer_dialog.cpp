@@ -3,8 +3,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPageRanges>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -37,29 +39,33 @@ MessageService& DesktopMessages() {
 }
 
 // Qt's print dialog, whose OK (the button, Return) looks at the file named
-// for the PDF output before Qt's check runs. Qt runs that check on the
-// button box's accepted signal and calls accept() only once it passed, so
-// accept() comes too late: the dialog takes the button box's connection to
-// the check over and runs the check itself after its own look. A dialog
-// not wired that way is left as Qt made it.
+// for the PDF output itself, by the bytes of its name, before Qt's check of
+// the other fields runs. Qt runs that check on the button box's accepted
+// signal and calls accept() only once it passed, so accept() comes too
+// late: the dialog takes the button box's connection to the check over.
+// Qt's own look at the file (it opens the name for writing, follows every
+// link, and takes the name as text) is kept out of it: the file box is
+// disabled while Qt's check runs, which Qt reads as "no file to check".
+// A dialog not wired that way is left as Qt made it, with a warning.
 class PdfNameCheckingDialog : public QPrintDialog {
  public:
   PdfNameCheckingDialog(QPrinter& printer, QWidget* owner, MessageService& messages)
       : QPrintDialog(&printer, owner), messages_(messages) {
     auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    if (buttons == nullptr || metaObject()->indexOfSlot(kQtCheckSignature) < 0) return;
-    if (!disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr)) return;
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { CheckThenAccept(); });
-  }
-
-  // Where the dialog set the printer to the file a link of the chosen name
-  // leads to, the printer is given the chosen name back: the link is
-  // followed again when the PDF is written, and the name is offered again
-  // as it was chosen.
-  void KeepChosenName(QPrinter& printer) const {
-    if (!linkedFile_.isEmpty() && printer.outputFileName() == linkedFile_) {
-      printer.setOutputFileName(chosen_);
+    const char* missing =
+        buttons == nullptr                                                 ? "button box"
+        : metaObject()->indexOfSlot(kQtCheckSignature) < 0                 ? kQtCheck
+        : findChild<QLineEdit*>(QLatin1String(kPdfFileBox)) == nullptr     ? kPdfFileBox
+        : !disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr) ? "button box connection"
+                                                                           : nullptr;
+    if (missing != nullptr) {
+      qWarning(
+          "The print dialog of this Qt has no %s: the PDF file's name is checked by Qt "
+          "alone, which follows every link and waits on a pipe.",
+          missing);
+      return;
     }
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { CheckThenAccept(); });
   }
 
  private:
@@ -71,30 +77,66 @@ class PdfNameCheckingDialog : public QPrintDialog {
       return;
     }
     const QString chosen = box->text();
-    const std::optional<QString> file = PdfOutputFile(chosen);
-    if (!file) {
-      const std::string name = QDir::toNativeSeparators(chosen).toStdString();
-      messages_.ShowExclamation(
-          this, QString::fromLatin1(kCantPrint) + QString::fromStdString(NameForMessage(name)));
-      return;
+    FileLocation found;
+    switch (LookAtPdfOutput(PdfOutputPath(chosen), &found)) {
+      case PdfOutputName::NoName:
+      case PdfOutputName::NotWritable:
+        QMessageBox::warning(this, windowTitle(),
+                             QPrintDialog::tr("File %1 is not writable.\nPlease choose a "
+                                              "different file name.")
+                                 .arg(chosen));
+        return;
+      case PdfOutputName::Refused:
+        messages_.ShowExclamation(
+            this, QString::fromLatin1(kCantPrint) +
+                      QString::fromStdString(
+                          NameForMessage(QDir::toNativeSeparators(chosen).toStdString())));
+        return;
+      case PdfOutputName::Existing:
+        if (QMessageBox::question(
+                this, windowTitle(),
+                QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(chosen),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+          return;
+        }
+        break;
+      case PdfOutputName::New: break;
     }
-    chosen_ = chosen;
-    linkedFile_ = *file == chosen ? QString() : *file;
-    box->setText(*file);
+    // Qt's check of the rest, and its accept, which hands the printer the
+    // name in the box as it was typed.
+    const QPointer<QLineEdit> guard(box);
+    checked_ = std::move(found);
+    checkedPath_ = PdfOutputPath(chosen);
+    box->setEnabled(false);
     QMetaObject::invokeMethod(this, kQtCheck);
-    // Still open (Qt refused the file, or the question whether to replace
-    // it was answered No): the box shows the name as it was typed.
-    if (isVisible()) box->setText(chosen);
+    if (guard != nullptr) guard->setEnabled(true);
   }
 
+ public:
+  // Where the PDF output's file was found at the OK that closed the
+  // dialog, for the name the printer holds; nothing for another name.
+  std::optional<FileLocation> TakeChecked(const QString& printerFile) {
+    if (!checked_ || printerFile != checkedPath_) return std::nullopt;
+    std::optional<FileLocation> taken = std::move(checked_);
+    checked_.reset();
+    return taken;
+  }
+
+ private:
   MessageService& messages_;
-  QString chosen_;      // the name in the box at the last OK
-  QString linkedFile_;  // the file its links lead to; empty: no link
+  std::optional<FileLocation> checked_;
+  QString checkedPath_;
 };
 
 }  // namespace
 
 QtPrinterDialogService::QtPrinterDialogService() : messages_(DesktopMessages()) {}
+
+std::optional<FileLocation> QtPrinterDialogService::TakeCheckedPdfFile() {
+  std::optional<FileLocation> taken = std::move(checked_);
+  checked_.reset();
+  return taken;
+}
 
 QStringList WithoutPageRange(const QStringList& jobOptions) {
   QStringList kept;
@@ -136,8 +178,11 @@ std::optional<int> QtPrinterDialogService::ShowPrinter(QWidget* owner, QPrinter&
   // page out: the range is dropped after the dialog.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  checked_.reset();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  dialog.KeepChosenName(printer);
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    checked_ = dialog.TakeChecked(printer.outputFileName());
+  }
   DropPageRange(printer);
   return printer.copyCount();
 }

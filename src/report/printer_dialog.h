@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "files/file_replace.h"
+
 class QPrinter;
 class QWidget;
 
@@ -27,6 +29,11 @@ class PrinterDialogService {
   // nothing when the dialog was cancelled.
   virtual std::optional<int> ShowPrinter(QWidget* owner, QPrinter& printer,
                                          const QString& pdfFile) = 0;
+  // The file of the PDF output as the dialog found it when it checked the
+  // name the printer now holds (its folder, open, and its name there), for
+  // the print to write without looking for it again; taken once. Nothing
+  // where the dialog did not look (the print then finds it itself).
+  virtual std::optional<FileLocation> TakeCheckedPdfFile() { return std::nullopt; }
 };
 
 // Qt's print dialog. Besides the printers of the print system it offers
@@ -35,15 +42,21 @@ class PrinterDialogService {
 // is one page, so a page range is not offered, and one chosen all the same
 // is not used.
 //
-// The file named for the PDF output is looked at before Qt's own check of
-// it, which opens the name for writing (and removes what it made there):
-// that open would wait for a reader on a pipe and make a file through a
-// symbolic link to a file not yet there, then remove the link. A name at
-// which no PDF can be written (a folder, pipe, device or socket, also at
-// the end of links, and a loop of links) is refused with the message
-// "can't print - <file>" over the dialog, which stays open for another
-// name or Cancel; the name of a link goes to Qt's check as the file the
-// link leads to, and the printer keeps the name as it was chosen.
+// The file named for the PDF output is looked at by the dialog itself,
+// where Qt's own check would open the name for writing (and remove what it
+// made there): that open would wait for a reader on a pipe, make a file
+// through a symbolic link to a file not yet there and then remove the
+// link, follow a link another user planted in a shared folder, and take a
+// link's target by a name decoded as text. The name is found as the print
+// finds it (files/file_replace.h), by its bytes. A name at which no PDF may
+// be written (a folder, pipe, device or socket, also at the end of links, a
+// loop of links, a link the system's protection of shared folders would
+// not follow) is refused with the message "can't print - <file>" over the
+// dialog, which stays open for another name or Cancel; a name that cannot
+// be written gets Qt's own "is not writable" message, and an existing file
+// Qt's own question whether to overwrite it. The printer keeps the name as
+// it was typed, so a link stays a link, and the print writes the file the
+// dialog found (TakeCheckedPdfFile), the one the question was about.
 class QtPrinterDialogService : public PrinterDialogService {
  public:
   // A refused name is told through the desktop's message box.
@@ -53,9 +66,11 @@ class QtPrinterDialogService : public PrinterDialogService {
 
   std::optional<int> ShowPrinter(QWidget* owner, QPrinter& printer,
                                  const QString& pdfFile) override;
+  std::optional<FileLocation> TakeCheckedPdfFile() override;
 
  private:
   MessageService& messages_;
+  std::optional<FileLocation> checked_;
 };
 
 // Makes the printer print every page: no page range of its own, and none

@@ -23,6 +23,7 @@
 #include "files/project_file.h"
 #include "files/table_loaders.h"
 #include "project_test_support.h"
+#include "test_users.h"
 
 namespace tamrel {
 namespace {
@@ -439,27 +440,122 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheNameAndSaysSo) {
   EXPECT_EQ(Recent(), (std::vector<std::string>{p1, "", "", ""}));
 }
 
-// A save in place (no file can be made beside a project at the path length
-// limit) under a file-size limit that neither the new project nor the old
-// content fits: the message says the file may be damaged and that the
-// project is still open, to be saved elsewhere; the project keeps its name.
-TEST_F(FileCommandsTest, ASaveThatMayHaveDamagedTheFileSaysSo) {
-  testing::PathAtTheLimit at;
-  testing::WriteBytes(at.path, std::string(3000, 'o'));
-  ds.filename = at.path;
+// A save in place (the project has a second name) under a file-size limit
+// that neither the new project nor the old content fits: the new project
+// reached only the limit, the old content is written back as far, and the
+// file is whole. The message is the plain one, without the note that the
+// file may be damaged, which is kept for a file that may be.
+TEST_F(FileCommandsTest, ASaveStoppedByTheLimitInPlaceDoesNotSayTheFileIsDamaged) {
+  const std::string path = dir.File("p.tmr");
+  testing::WriteBytes(path, std::string(3000, 'o'));
+  std::filesystem::create_hard_link(path, dir.File("second name.tmr"));
+  ds.filename = path;
   host.projText = std::string(3000, 'p');
   const int outcome = testing::RunUnderFileSizeLimit(1024, false, [&] {
     const bool saved = Commands().Save();
-    const std::string expected = "can't save file - " + at.path + kDamagedFileNote;
-    const bool said = host.messages == std::vector<std::string>{expected};
-    return !saved && said && ds.filename == at.path ? int{testing::kAsExpected}
-                                                    : int{testing::kUnexpected};
+    const bool said = host.messages == std::vector<std::string>{"can't save file - " + path};
+    return !saved && said && ds.filename == path ? int{testing::kAsExpected}
+                                                 : int{testing::kUnexpected};
   });
   EXPECT_EQ(outcome, testing::kAsExpected);
+  EXPECT_EQ(testing::ReadBytes(path), std::string(3000, 'o'));
   const std::string note = kDamagedFileNote;
   EXPECT_NE(note.find("may now be damaged"), std::string::npos);
   EXPECT_NE(note.find("The project is still open"), std::string::npos);
   EXPECT_NE(note.find("Save As"), std::string::npos);
+}
+
+// Save As onto a name in a shared folder (sticky, every user may write,
+// as /tmp) where another user planted a link to a file of the saver's own:
+// the link is not followed, as the system's protection of shared folders
+// would not follow it, whatever the machine's setting of that protection.
+// The save says "can't save file - <name>", the saver's file stays byte for
+// byte, nothing is made where the link points. A link of the saver's own,
+// or of the folder's owner, in the same folder is followed, and so is
+// another user's link in a folder that is not sticky.
+TEST_F(FileCommandsTest, SaveAsThroughALinkPlantedInASharedFolder) {
+  const auto planter = testing::UserNamed(testing::kPlanterName);
+  const auto victim = testing::UserNamed(testing::kVictimName);
+  if (!planter || !victim) {
+    GTEST_SKIP() << "needs root to make and become the test users";
+  }
+  testing::ProtectedSymlinksSetting protection;
+  struct Row {
+    const char* what;
+    const char* linkOwner;  // "planter", "victim" or "root"
+    bool sticky;            // the folder holding the link: 1777, else 0777
+    bool fileThere;         // the file the link points at exists
+    bool onTheWay;          // the link is to the victim's folder, not the file
+    bool followed;
+  };
+  const Row rows[] = {
+      {"another user's link to the saver's file", "planter", true, true, false, false},
+      {"another user's link to a file not yet there", "planter", true, false, false, false},
+      {"another user's link to the saver's folder", "planter", true, true, true, false},
+      {"the saver's own link", "victim", true, true, false, true},
+      {"the shared folder's owner's link", "root", true, true, false, true},
+      {"another user's link in a folder that is not sticky", "planter", false, true, false, true},
+  };
+  const std::string old = "the victim's notes\n";
+  for (const int setting : {0, 1}) {
+    // Where the setting cannot be changed, the rows run with it as it is.
+    if (!protection.Set(setting) && setting != 0) continue;
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.what) + ", fs.protected_symlinks = " +
+                   std::to_string(testing::ProtectedSymlinksSetting::Current()));
+      testing::SharedStickyFolder shared;
+      testing::OwnFolder own(*victim);
+      ASSERT_TRUE(shared.Made() && own.Made());
+      if (!row.sticky) {
+        ASSERT_EQ(::chmod(shared.Path().c_str(), 0777), 0);
+      }
+      const std::string notes = own.File("notes.tmr");
+      if (row.fileThere) {
+        ASSERT_TRUE(testing::FileOfUser(*victim, notes, old));
+      }
+      const std::string link = shared.File(row.onTheWay ? "folder" : "report.tmr");
+      const std::string target = row.onTheWay ? own.Path() : notes;
+      const std::string owner = row.linkOwner;
+      if (owner == "root") {
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+      } else {
+        ASSERT_TRUE(testing::LinkAsUser(owner == "planter" ? *planter : *victim, target, link));
+      }
+      const std::string chosen = row.onTheWay ? link + "/notes.tmr" : link;
+      host.messages.clear();
+      host.answers = {chosen};
+      const int outcome = testing::RunAsUser(*victim, [&] {
+        const bool saved = Commands().SaveAs();
+        const std::vector<std::string> said =
+            row.followed ? std::vector<std::string>{}
+                         : std::vector<std::string>{"can't save file - " + chosen};
+        return saved == row.followed && host.messages == said ? int{testing::kAsExpected}
+                                                              : int{testing::kUnexpected};
+      });
+      EXPECT_EQ(outcome, testing::kAsExpected);
+      struct stat st {};
+      if (row.followed) {
+        EXPECT_EQ(testing::ReadBytes(notes).rfind("170\r\n", 0), 0u);  // a project file now
+        ASSERT_EQ(::stat(notes.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, victim->uid);
+      } else if (row.fileThere) {
+        EXPECT_EQ(testing::ReadBytes(notes), old);
+      } else {
+        EXPECT_NE(::lstat(notes.c_str(), &st), 0);
+      }
+      // The link stays a link, and nothing else is made anywhere.
+      EXPECT_EQ(::lstat(link.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode));
+      std::vector<std::string> ownHolds;
+      for (const auto& e : std::filesystem::directory_iterator(own.Path())) {
+        ownHolds.push_back(e.path().filename());
+      }
+      EXPECT_EQ(ownHolds.size(), row.fileThere || row.followed ? 1u : 0u);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.Path()),
+                              std::filesystem::directory_iterator()),
+                1);
+    }
+  }
 }
 
 // File > Save of a project larger than the file-size limit allows, in a

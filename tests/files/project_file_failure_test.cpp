@@ -15,6 +15,8 @@
 #include "calc/defaults.h"
 #include "files/child_process.h"
 #include "files/file_attributes.h"
+#include "files/killed_calls.h"
+#include "files/open_files.h"
 #include "files/project_file.h"
 #include "files/project_test_support.h"
 
@@ -422,11 +424,20 @@ TEST(ProjectFileFailure, SaveAtThePathLengthLimit) {
 // The system's calls, on a disk that fills: the first write of the new
 // content takes half of it, the next fails (ENOSPC); the writes after that
 // (the old content written back) succeed, or fail too with restoreFails.
+// No unnamed file may be made in the folder, so the file is written in
+// place.
 struct FillingDisk : FileReplaceCalls {
   bool restoreFails = false;
   int newWrites = 0;  // writes of the new content
   int oldWrites = 0;  // writes after the disk filled
   bool full = false;
+  int Open(int folder, const std::string& name, int flags, mode_t mode) override {
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileReplaceCalls::Open(folder, name, flags, mode);
+  }
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     if (!full) {
       if (newWrites++ == 0) return FileReplaceCalls::Write(fd, data, size / 2);
@@ -486,58 +497,79 @@ TEST(ProjectFileFailure, AFailedWriteInPlaceWritesTheOldContentBack) {
 }
 
 // The same with a real failure: under a file-size limit (as on a full
-// disk) a project that fits is saved in place; a larger one stops part of
-// the way, and the project saved before is written back whole.
+// disk) a project that fits is saved in place (the file has a second
+// name); a larger one stops part of the way, and the project saved before
+// is written back whole.
 TEST(ProjectFileFailure, AWriteInPlaceStoppedByTheFileSizeLimit) {
 #if defined(__unix__)
-  PathAtTheLimit at;
-  WriteBytes(at.path, "the old project");
+  TempDir dir;
+  const std::string path = dir.File("p.tmr");
+  WriteBytes(path, "the old project");
+  fs::create_hard_link(path, dir.File("other name.tmr"));
   RecordingWindow window;
   DesignState ds = OpenProject(window);
   const std::string fits = ProjectFileText(ds);
   ASSERT_LT(fits.size(), 1024u);
   const int outcome = RunUnderFileSizeLimit(1024, false, [&] {
     try {
-      WriteProjectFile(ds, at.path);
+      WriteProjectFile(ds, path);
       ds.proj = std::string(3000, 'p');  // past the limit
-      WriteProjectFile(ds, at.path);
+      WriteProjectFile(ds, path);
     } catch (const ProjectFileError& e) {
-      if (e.kind() == ErrKind::CannotSave && ReadBytes(at.path) == fits) return int{kAsExpected};
+      if (e.kind() == ErrKind::CannotSave && !e.fileMayBeDamaged() && ReadBytes(path) == fits) {
+        return int{kAsExpected};
+      }
     }
     return int{kUnexpected};
   });
   EXPECT_EQ(outcome, kAsExpected);
-  EXPECT_EQ(ReadBytes(at.path), fits);
-  EXPECT_EQ(at.Entries(), std::vector<std::string>{"p.tmr"});
+  EXPECT_EQ(ReadBytes(path), fits);
+  EXPECT_EQ(ReadBytes(dir.File("other name.tmr")), fits);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other name.tmr", "p.tmr"}));
 #else
   GTEST_SKIP() << "no file-size limit to set";
 #endif
 }
 
-// Both writes of a save in place stopped by the file-size limit: the new
-// project and the old content are both larger than the limit allows, so
-// neither can be written whole and the save says the file may be damaged.
-TEST(ProjectFileFailure, ASaveInPlaceWhoseWriteBackFailsTooSaysSo) {
+// Both writes of a save in place stopped by the file-size limit: the old
+// content is larger than the limit, and so is the new project. The new
+// project changed the file only up to the limit, and the write-back
+// restores that part; past the limit nothing was touched. The file is the
+// old one byte for byte (same inode, owner, group and mode), and the save
+// fails without saying it may be damaged.
+TEST(ProjectFileFailure, ASaveInPlaceStoppedByTheLimitOnBothWritesKeepsTheFile) {
 #if defined(__unix__)
-  PathAtTheLimit at;
-  const std::string old(3000, 'o');
-  WriteBytes(at.path, old);
+  TempDir dir;
+  const std::string path = dir.File("p.tmr");
+  std::string old(3000, 'o');
+  for (std::size_t i = 0; i < old.size(); i += 7) old[i] = static_cast<char>('a' + i % 26);
+  WriteBytes(path, old);
+  fs::create_hard_link(path, dir.File("other name.tmr"));
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
   RecordingWindow window;
   DesignState ds = OpenProject(window);
   ds.proj = std::string(3000, 'p');
   const int outcome = RunUnderFileSizeLimit(1024, false, [&] {
     try {
-      WriteProjectFile(ds, at.path);
+      WriteProjectFile(ds, path);
     } catch (const ProjectFileError& e) {
-      const bool said =
-          e.fileMayBeDamaged() &&
-          std::string(e.what()).find("could not be written back") != std::string::npos;
-      return said && ds.filename != at.path ? int{kAsExpected} : int{kUnexpected};
+      const bool said = !e.fileMayBeDamaged() &&
+                        std::string(e.what()).find("written back") != std::string::npos &&
+                        std::string(e.what()).find("could not") == std::string::npos;
+      return said && ds.filename != path ? int{kAsExpected} : int{kUnexpected};
     }
     return int{kUnexpected};
   });
   EXPECT_EQ(outcome, kAsExpected);
-  EXPECT_EQ(at.Entries(), std::vector<std::string>{"p.tmr"});
+  EXPECT_EQ(ReadBytes(path), old);
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other name.tmr", "p.tmr"}));
 #else
   GTEST_SKIP() << "no file-size limit to set";
 #endif
@@ -933,11 +965,13 @@ struct WatchedFolderSync : FileReplaceCalls {
   std::vector<fs::path> synced;
   std::string contentAtSync;
   std::vector<std::string> entriesAtSync;
-  int SyncFolder(const std::string& folder) override {
-    synced.push_back(folder);
-    contentAtSync = ReadBytes(path);
-    entriesAtSync = dir->Entries();
-    return FileReplaceCalls::SyncFolder(folder);
+  int Sync(int fd) override {
+    if (testing::IsFolder(fd)) {
+      synced.push_back(testing::PathOfDescriptor(fd));
+      contentAtSync = ReadBytes(path);
+      entriesAtSync = dir->Entries();
+    }
+    return FileReplaceCalls::Sync(fd);
   }
 };
 
@@ -975,6 +1009,65 @@ TEST(ProjectFileFailure, TheFolderIsSyncedAfterTheRename) {
   EXPECT_TRUE(failing.synced.empty());
   EXPECT_EQ(ReadBytes(path), "the old project");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"p.tmr"});
+}
+
+// A save killed at each step in turn (SIGKILL before the n-th call of the
+// system, in a child process), over an earlier project and where there was
+// none: the project file is the old one or the new one, whole, and nothing
+// else is left in the folder. The new content has no name until it is
+// whole; only a kill in the moment between its naming and the rename over
+// the project (the system has no call that does both) leaves it, whole,
+// under its short name beside the old project.
+TEST(ProjectFileFailure, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+  RecordingWindow window;
+  DesignState ds = OpenProject(window);
+  ds.mainfrm = nullptr;
+  ds.proj = std::string(20000, 'n');  // written in several writes
+  const std::string fresh = ProjectFileText(ds);
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "over an earlier project" : "no project before");
+    TempDir dir;
+    const std::string path = dir.File("p.tmr");
+    const std::string old = "the old project";
+    int kills = 0;
+    int leftBeside = 0;
+    for (int killAt = 1; killAt < 200; ++killAt) {
+      if (earlier) {
+        WriteBytes(path, old);
+      } else {
+        fs::remove(path);
+      }
+      const int outcome = testing::RunInChild([&] {
+        testing::KilledAtCall calls(killAt);
+        WriteProjectFile(ds, path, calls);
+        return int{kAsExpected};
+      });
+      std::vector<std::string> entries = dir.Entries();
+      if (outcome == kAsExpected) {
+        EXPECT_TRUE(ReadBytes(path) == fresh);
+        EXPECT_EQ(entries, std::vector<std::string>{"p.tmr"});
+        break;
+      }
+      ASSERT_EQ(outcome, testing::kEndedBySignal) << "step " << killAt;
+      ++kills;
+      const bool named = std::find(entries.begin(), entries.end(), "p.tmr") != entries.end();
+      const std::string now = named ? ReadBytes(path) : std::string();
+      EXPECT_TRUE((named && (now == fresh || (earlier && now == old))) || (!named && !earlier))
+          << "step " << killAt;
+      std::erase(entries, "p.tmr");
+      if (!entries.empty()) {
+        // The one moment between the naming and the rename.
+        ++leftBeside;
+        EXPECT_EQ(entries.size(), 1u) << "step " << killAt;
+        EXPECT_TRUE(entries[0].starts_with(".tamrel-")) << entries[0];
+        EXPECT_TRUE(ReadBytes(dir.File(entries[0])) == fresh) << "step " << killAt;
+        EXPECT_TRUE(now == old) << "step " << killAt;
+        fs::remove(dir.File(entries[0]));
+      }
+    }
+    EXPECT_GT(kills, 5);  // every step of the save, each write among them
+    EXPECT_LE(leftBeside, earlier ? 2 : 0);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +213,36 @@ class PrinterDialogTest : public QObject {
     QCOMPARE(answer.seen.file, file);
     QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
     QCOMPARE(printer.outputFileName(), file);
+  }
+
+  // The dialog's OK runs the program's own check of the PDF file's name,
+  // not Qt's, on the Qt in use: a loop of links gets the program's message
+  // ("can't print - <name>") and no message of Qt's, and the dialog stays
+  // open; no warning says the takeover failed. On a Qt whose dialog is
+  // wired otherwise this fails, as the pipe and link cases would.
+  void theDialogChecksThePdfFileItself() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("print dialog of this Qt")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("loop.pdf"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2.pdf")), name));
+    QVERIFY(QFile::link(name, dir.filePath(QStringLiteral("loop2.pdf"))));
+    testing::RecordingMessages messages;
+    QtPrinterDialogService service(messages);
+    QPrinter printer(QPrinter::HighResolution);
+    DialogAnswerer answerer([&](QPrintDialog& dialog, DialogSeen&) {
+      if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+        list->setCurrentIndex(list->findText(kPdfOutput));
+      }
+      if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        box->setText(name);
+      }
+      QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QVERIFY(!service.ShowPrinter(nullptr, printer, QString()).has_value());
+    QVERIFY(answerer.seen.shown);
+    QCOMPARE(messages.shown, QStringList({QStringLiteral("can't print - ") + name}));
+    QCOMPARE(answerer.refused, QStringList({QStringLiteral("the print dialog stayed open")}));
   }
 
   // Print through Qt's dialog as a user: the dialog opens on the PDF

@@ -22,10 +22,12 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -36,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/test_users.h"
 #include "gui_support.h"
 #include "platform/formula_text.h"
 #include "report/printer_dialog.h"
@@ -106,6 +109,8 @@ class UserAtTheDialog {
   QString nameWhenBack;     // the file box then
   bool silent = false;      // still there long after Return, with no message
   bool pictured = false;
+  // Run as a message box is first seen, before it is answered.
+  std::function<void()> beforeAnswer = [] {};
 
  private:
   void Poll() {
@@ -119,6 +124,7 @@ class UserAtTheDialog {
         pictured = QApplication::primaryScreen()->grabWindow(0).save(screenshot_);
       }
       messages.push_back(box->text());
+      beforeAnswer();
       QAbstractButton* yes = box->button(QMessageBox::Yes);
       QAbstractButton* answer = yes != nullptr ? yes : box->button(QMessageBox::Ok);
       Later([box, answer] { answer != nullptr ? answer->click() : box->reject(); }, box);
@@ -382,6 +388,152 @@ class PrinterDialogNameTest : public QObject {
       after.insert(kReport, "file");
     }
     QCOMPARE(Holdings(dir.path()), after);
+  }
+
+  // A name in a shared folder (sticky, every user may write, as /tmp) that
+  // another user planted as a link to a file of the printing user's (root
+  // here, whom the system's protection holds to the same rule): refused
+  // with the program's message, the dialog open again, the file byte for
+  // byte as it was, nothing made where the link points; whatever the
+  // machine's setting of that protection. A link of the folder's owner in
+  // the same folder is followed, after Qt's question.
+  void aLinkPlantedInASharedFolder_data() {
+    QTest::addColumn<int>("setting");   // fs.protected_symlinks
+    QTest::addColumn<bool>("planted");  // else the folder owner's link
+    QTest::addColumn<bool>("fileThere");
+    for (const int setting : {0, 1}) {
+      const QByteArray at = " (protected_symlinks " + QByteArray::number(setting) + ")";
+      QTest::newRow("another user's link to a file" + at) << setting << true << true;
+      QTest::newRow("another user's link to no file yet" + at) << setting << true << false;
+      QTest::newRow("the folder owner's link" + at) << setting << false << true;
+    }
+  }
+
+  void aLinkPlantedInASharedFolder() {
+    QFETCH(int, setting);
+    QFETCH(bool, planted);
+    QFETCH(bool, fileThere);
+    const auto planter = testing::UserNamed(testing::kPlanterName);
+    if (!planter || !testing::RunningAsRoot()) QSKIP("needs root to make the test users");
+    testing::ProtectedSymlinksSetting protection;
+    if (!protection.Set(setting) && setting != testing::ProtectedSymlinksSetting::Current()) {
+      QSKIP("fs.protected_symlinks cannot be changed here; the row of its setting runs");
+    }
+    testing::SharedStickyFolder shared;
+    QTemporaryDir own;
+    QVERIFY(shared.Made() && own.isValid());
+    const QString notes = QDir(own.path()).filePath(kReport);
+    if (fileThere) QVERIFY(OldFile(notes));
+    const QString name = QString::fromStdString(shared.File("report.pdf"));
+    if (planted) {
+      QVERIFY(testing::LinkAsUser(*planter, notes.toStdString(), name.toStdString()));
+    } else {
+      QVERIFY(Link(notes, name));
+    }
+    const QMap<QString, QString> before = Holdings(own.path());
+
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    PrintReport(ds, host);
+    QVERIFY(user.shown);
+    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    if (planted) {
+      QCOMPARE(user.messages, QStringList({KeepFormulasTogether("can't print - " + name)}));
+      QVERIFY(user.stayedOpen);
+      QCOMPARE(user.nameWhenBack, name);
+      QVERIFY(host.ended.isEmpty());
+      QCOMPARE(Holdings(own.path()), before);
+      if (fileThere) {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an earlier file\n"));
+      }
+    } else {
+      QCOMPARE(user.messages.size(), qsizetype(1));
+      QVERIFY(user.messages[0].contains("already exists"));
+      QCOMPARE(host.ended, QStringList({name}));
+      QCOMPARE(testing::PdfPages(notes), 1);
+    }
+    QCOMPARE(Holdings(QString::fromStdString(shared.Path())).keys(), QStringList({"report.pdf"}));
+  }
+
+  // A link whose target's name holds a byte of no UTF-8 character: the PDF
+  // is written at that very name, by its bytes, and no other file is made;
+  // where the target is there already, Qt's question whether to replace it
+  // is asked, and it is replaced.
+  void aLinkToANameThatIsNotText_data() {
+    QTest::addColumn<bool>("targetThere");
+    QTest::newRow("no file there yet") << false;
+    QTest::newRow("a file there") << true;
+  }
+
+  void aLinkToANameThatIsNotText() {
+    QFETCH(bool, targetThere);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string folder = QFile::encodeName(tmp.path()).toStdString();
+    const std::string target = folder + "/bad\xff.pdf";
+    if (targetThere) {
+      std::FILE* f = std::fopen(target.c_str(), "wb");
+      QVERIFY(f != nullptr);
+      QCOMPARE(std::fputs("an earlier file\n", f) >= 0, true);
+      QCOMPARE(std::fclose(f), 0);
+    }
+    QCOMPARE(::symlink("bad\xff.pdf", (folder + "/inv.pdf").c_str()), 0);
+    const QString name = tmp.path() + "/inv.pdf";
+
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    PrintReport(ds, host);
+    QVERIFY(user.shown);
+    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    QCOMPARE(user.messages.size(), qsizetype(targetThere ? 1 : 0));
+    if (targetThere) QVERIFY(user.messages[0].contains("already exists"));
+    QCOMPARE(host.ended, QStringList({name}));
+    std::vector<std::string> held;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      held.push_back(e.path().filename().string());
+    }
+    std::sort(held.begin(), held.end());
+    QCOMPARE(held, (std::vector<std::string>{"bad\xff.pdf", "inv.pdf"}));
+    std::FILE* f = std::fopen(target.c_str(), "rb");
+    QVERIFY(f != nullptr);
+    char head[5] = {};
+    const std::size_t n = std::fread(head, 1, 4, f);
+    std::fclose(f);
+    QCOMPARE(std::string(head, n), std::string("%PDF"));
+    QVERIFY(fs::is_symlink(folder + "/inv.pdf"));
+  }
+
+  // The file the question whether to overwrite it was about is the file
+  // the PDF is written to: a link pointed elsewhere while the question
+  // stands does not move the print.
+  void theFileAskedAboutIsTheFileWritten() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QDir dir(tmp.path());
+    QVERIFY(OldFile(dir.filePath("first.pdf")) && OldFile(dir.filePath("second.pdf")));
+    const QString name = dir.filePath("link.pdf");
+    QVERIFY(Link("first.pdf", name));
+    DesignState ds = testing::ShippedProject();
+    QtDialogReportHost host;
+    host.keepPdf = true;
+    UserAtTheDialog user(name, QString());
+    bool moved = false;
+    user.beforeAnswer = [&] { moved = QFile::remove(name) && Link("second.pdf", name); };
+    PrintReport(ds, host);
+    QVERIFY(moved);
+    QCOMPARE(user.messages.size(), qsizetype(1));
+    QVERIFY(user.messages[0].contains("already exists"));
+    QCOMPARE(host.ended, QStringList({name}));
+    QCOMPARE(testing::PdfPages(dir.filePath("first.pdf")), 1);
+    QFile second(dir.filePath("second.pdf"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("an earlier file\n"));
   }
 
   // A link to a file in a folder that is not there: Qt's own check refuses

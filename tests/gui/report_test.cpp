@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -32,7 +33,10 @@
 #include "calc/format.h"
 #include "files/child_process.h"
 #include "files/file_attributes.h"
+#include "files/killed_calls.h"
+#include "files/open_files.h"
 #include "files/project_file.h"
+#include "files/test_users.h"
 #include "gui_support.h"
 #include "report/pdf_copy_file.h"
 #include "report_support.h"
@@ -135,25 +139,27 @@ class FaultyFileCalls : public FileReplaceCalls {
   std::size_t writeLimit = 0;
   int writes = 0;
 
-  int Open(const std::string& path, int flags, mode_t mode) override {
-    if ((flags & O_CREAT) != 0 && Fails(Step::Create)) return -1;
-    return FileReplaceCalls::Open(path, flags, mode);
+  int Open(int folder, const std::string& name, int flags, mode_t mode) override {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    if (creates && Fails(Step::Create)) return -1;
+    return FileReplaceCalls::Open(folder, name, flags, mode);
   }
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     ++writes;
     if (Fails(Step::Write)) return error == 0 ? 0 : -1;
     return FileReplaceCalls::Write(fd, data, writeLimit == 0 ? size : std::min(size, writeLimit));
   }
-  int Sync(int fd) override { return Fails(Step::Sync) ? -1 : FileReplaceCalls::Sync(fd); }
+  int Sync(int fd) override {
+    return Fails(testing::IsFolder(fd) ? Step::SyncFolder : Step::Sync)
+               ? -1
+               : FileReplaceCalls::Sync(fd);
+  }
   int Close(int fd) override {
     const int closed = FileReplaceCalls::Close(fd);  // as NFS: closed, yet a late write error
     return Fails(Step::Close) ? -1 : closed;
   }
-  int Rename(const std::string& from, const std::string& to) override {
-    return Fails(Step::Rename) ? -1 : FileReplaceCalls::Rename(from, to);
-  }
-  int SyncFolder(const std::string& folder) override {
-    return Fails(Step::SyncFolder) ? -1 : FileReplaceCalls::SyncFolder(folder);
+  int Rename(int folder, const std::string& from, const std::string& to) override {
+    return Fails(Step::Rename) ? -1 : FileReplaceCalls::Rename(folder, from, to);
   }
 
  private:
@@ -420,6 +426,55 @@ class ReportCommandTest : public QObject {
     QCOMPARE(Entries(dir.path()), QStringList({"report.pdf"}));
   }
 
+  // A PDF written over an earlier one in place (it has a second name)
+  // whose writing fails: where the earlier content is written back the
+  // message is the plain one; where that fails too, the message says that
+  // the earlier PDF may now be damaged.
+  void aPrintInPlaceThatMayHaveDamagedTheEarlierPdfSaysSo_data() {
+    QTest::addColumn<bool>("writeBackFails");
+    QTest::newRow("written back") << false;
+    QTest::newRow("writing back fails too") << true;
+  }
+
+  void aPrintInPlaceThatMayHaveDamagedTheEarlierPdfSaysSo() {
+    QFETCH(bool, writeBackFails);
+    // Every write after the first fails (EIO); with writeBackFails the
+    // first too after the new content failed.
+    struct FailingWrites : FileReplaceCalls {
+      bool writeBackFails = false;
+      int writes = 0;
+      ssize_t Write(int fd, const char* data, std::size_t size) override {
+        ++writes;
+        if (writes == 1) return FileReplaceCalls::Write(fd, data, std::min<std::size_t>(size, 8));
+        if (writes == 2 || writeBackFails) {
+          errno = EIO;
+          return -1;
+        }
+        return FileReplaceCalls::Write(fd, data, size);
+      }
+    } calls;
+    calls.writeBackFails = writeBackFails;
+    DesignState ds = testing::ShippedProject();
+    QTemporaryDir dir;
+    FakeReportHost host;
+    host.dialog.path = dir.filePath("report.pdf");
+    host.keepPdf = true;
+    QFile earlier(host.dialog.path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the report of yesterday") == 23);
+    earlier.close();
+    QCOMPARE(::link(QFile::encodeName(host.dialog.path).constData(),
+                    QFile::encodeName(dir.filePath("second name.pdf")).constData()),
+             0);
+    host.fileCalls = &calls;
+    PrintReport(ds, host);
+    const QString plain = "can't print - " + QDir::toNativeSeparators(host.dialog.path);
+    QCOMPARE(host.messages,
+             QStringList({writeBackFails ? plain + QString::fromLatin1(kDamagedPdfNote) : plain}));
+    QVERIFY(host.ended.isEmpty());
+    if (!writeBackFails)
+      QCOMPARE(FileBytes(host.dialog.path), QByteArray("the report of yesterday"));
+  }
+
   // Every step of writing the PDF file is checked. A step that fails
   // gives the one message naming the file, leaves an earlier file of that
   // name as it was and nothing beside it; the next print works as if the
@@ -507,15 +562,21 @@ class ReportCommandTest : public QObject {
   // a print that let the signal end the child fails here. In its own folder
   // the earlier report is larger than the limit, so that a copy cut at the
   // limit could not pass for it; in place (another user's report in a
-  // sticky folder, printed by nobody) it is written back, so it fits.
+  // sticky folder, printed by nobody) it is written back, so it fits; or,
+  // larger than the limit too, it is written back as far as the new PDF
+  // reached, the limit, past which nothing was touched: the earlier report
+  // is whole, and the message does not say it may be damaged.
   void aPrintUnderAFileSizeLimit_data() {
     QTest::addColumn<bool>("inPlace");
-    QTest::newRow("own folder") << false;
-    QTest::newRow("in place") << true;
+    QTest::addColumn<bool>("large");  // the earlier report larger than the limit
+    QTest::newRow("own folder") << false << true;
+    QTest::newRow("in place") << true << false;
+    QTest::newRow("in place, the earlier report larger than the limit") << true << true;
   }
 
   void aPrintUnderAFileSizeLimit() {
     QFETCH(bool, inPlace);
+    QFETCH(bool, large);
     const QByteArray childFolder = qgetenv(kUnderLimitFolder);
     if (!childFolder.isEmpty()) {
       PrintUnderFileSizeLimit(QFile::decodeName(childFolder), inPlace);
@@ -530,8 +591,8 @@ class ReportCommandTest : public QObject {
     QVERIFY(QDir(dir.path()).mkdir("out"));
     const QString report = QDir(folder).filePath("report.pdf");
     const QByteArray earlier =
-        QByteArray("%PDF-1.4 the report of yesterday\n").repeated(inPlace ? 100 : 1000);
-    QCOMPARE(earlier.size() < qsizetype(kFileSizeLimit), inPlace);
+        QByteArray("%PDF-1.4 the report of yesterday\n").repeated(large ? 1000 : 100);
+    QCOMPARE(earlier.size() < qsizetype(kFileSizeLimit), !large);
     QFile file(report);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     file.close();
@@ -598,11 +659,13 @@ class ReportCommandTest : public QObject {
       QStringList entriesAtFlush;
       QByteArray pdfAtFlush;
       QString pdf;
-      int SyncFolder(const std::string& folder) override {
-        flushed.push_back(QFile::decodeName(folder.c_str()));
-        entriesAtFlush = Entries(flushed.back());
-        pdfAtFlush = FileBytes(pdf);
-        return FileReplaceCalls::SyncFolder(folder);
+      int Sync(int fd) override {
+        if (testing::IsFolder(fd)) {
+          flushed.push_back(QFile::decodeName(testing::PathOfDescriptor(fd).c_str()));
+          entriesAtFlush = Entries(flushed.back());
+          pdfAtFlush = FileBytes(pdf);
+        }
+        return FileReplaceCalls::Sync(fd);
       }
     };
     DesignState ds = testing::ShippedProject();
@@ -828,35 +891,51 @@ class PdfCopyFileTest : public QObject {
     return buffer.data();
   }
 
-  // The system's calls. Each new file made: its name, the flags and mode it
-  // was asked for with, and the mode it has once made; the first name tried
-  // is taken by a file of someone else just before. At the rename, what the
-  // chosen name and the new file hold.
+  // The system's calls. Each new file made: the folder it was made in,
+  // the flags and mode it was asked for with, and the mode it has once
+  // made. Each name given to an unnamed file, in order, the first name of
+  // the short kind taken by a file of someone else just before; what the
+  // new file and the chosen name hold when it is named, and at the rename.
   struct WatchedCalls : FileReplaceCalls {
     struct Made {
-      QString path;
+      QString folder;
       int flags;
       mode_t asked;
       mode_t has;  // 0: not made
     };
     std::vector<Made> made;
+    QStringList named;
+    QString takenName;  // the short name that was taken
+    QByteArray newWhenNamed;
+    QByteArray chosenWhenNamed;
     QByteArray chosenAtRename;
     QByteArray newAtRename;
     QString chosen;
-    int Open(const std::string& path, int flags, mode_t mode) override {
-      if ((flags & O_CREAT) == 0) return FileReplaceCalls::Open(path, flags, mode);
-      const QString name = QFile::decodeName(path.c_str());
-      if (made.empty()) WriteBytes(name, "not ours");
-      const int fd = FileReplaceCalls::Open(path, flags, mode);
+    int Open(int folder, const std::string& name, int flags, mode_t mode) override {
+      const int fd = FileReplaceCalls::Open(folder, name, flags, mode);
+      if ((flags & O_TMPFILE) != O_TMPFILE && (flags & O_CREAT) == 0) return fd;
       struct stat st {};
-      made.push_back(
-          {name, flags, mode, fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0});
+      made.push_back({QFile::decodeName(testing::PathOfDescriptor(folder).c_str()), flags, mode,
+                      fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0});
       return fd;
     }
-    int Rename(const std::string& from, const std::string& to) override {
+    int Link(int fd, int folder, const std::string& name) override {
+      const QString path =
+          QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + name).c_str());
+      if (takenName.isEmpty() && name.starts_with(".tamrel-")) {
+        takenName = QString::fromStdString(name);
+        WriteBytes(path, "not ours");
+      }
+      named.push_back(QString::fromStdString(name));
+      newWhenNamed = FileBytes(QString::fromStdString("/proc/self/fd/" + std::to_string(fd)));
+      chosenWhenNamed = FileBytes(chosen);
+      return FileReplaceCalls::Link(fd, folder, name);
+    }
+    int Rename(int folder, const std::string& from, const std::string& to) override {
       chosenAtRename = FileBytes(chosen);
-      newAtRename = FileBytes(QFile::decodeName(from.c_str()));
-      return FileReplaceCalls::Rename(from, to);
+      newAtRename =
+          FileBytes(QFile::decodeName((testing::PathOfDescriptor(folder) + "/" + from).c_str()));
+      return FileReplaceCalls::Rename(folder, from, to);
     }
   };
 
@@ -870,12 +949,15 @@ class PdfCopyFileTest : public QObject {
     QTest::newRow("written, through a link") << true << true << true;
     QTest::newRow("not written, through a link") << false << true << true;
     QTest::newRow("written, through a link to no file yet") << true << true << false;
+    QTest::newRow("written, no file yet") << true << false << false;
   }
 
-  // The copy goes into a new file of a short name of its own beside the
-  // destination, never over a file that is there, never through a link,
-  // made readable by its owner alone where it is to replace a file (a new
-  // file is made as any other); it takes the destination's name once whole.
+  // The copy goes into an unnamed file in the destination's folder, never
+  // over a file that is there, never through a link, made readable by its
+  // owner alone where it is to replace a file (a new file is made as any
+  // other). Only once whole is it named: by the destination's name where
+  // no file is there, else by a short name of its own (never one that is
+  // taken) that is at once renamed over the destination.
   void aWrittenCopyTakesTheName() {
     QFETCH(bool, written);
     QFETCH(bool, viaLink);
@@ -888,36 +970,42 @@ class PdfCopyFileTest : public QObject {
     const QByteArray pdf = OnePage();
     WatchedCalls calls;
     calls.chosen = chosen;
-    {
+    try {
       const PdfCopyFile file(chosen);
-      QCOMPARE(file.Destination(), real);
       if (written) file.Write(pdf, calls);
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
     }
     QStringList files = {"report.pdf"};
     if (!earlier && !written) files.clear();
     if (viaLink) files.push_back("link.pdf");
     if (written) {
-      // The first name was taken: a second one is made, and the file of the
-      // first is left alone.
-      QCOMPARE(calls.made.size(), std::size_t{2});
       const mode_t mask = ::umask(0);
       ::umask(mask);
-      for (const auto& m : calls.made) {
-        const QFileInfo info(m.path);
-        QCOMPARE(info.absolutePath(), dir.path());
-        QVERIFY2(info.fileName().size() <= 24, qPrintable(info.fileName()));
-        QCOMPARE(m.flags & (O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC),
-                 O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
-        QCOMPARE(m.asked, mode_t{earlier ? 0600u : 0666u});
+      QCOMPARE(calls.made.size(), std::size_t{1});
+      QCOMPARE(calls.made[0].folder, QFileInfo(dir.path()).canonicalFilePath());
+      QCOMPARE(calls.made[0].flags & (O_TMPFILE | O_CLOEXEC), O_TMPFILE | O_CLOEXEC);
+      QCOMPARE(calls.made[0].asked, mode_t{earlier ? 0600u : 0666u});
+      QCOMPARE(calls.made[0].has, mode_t{earlier ? 0600u : 0666u & ~mask});
+      // Named once whole; until then the name keeps what it had.
+      QCOMPARE(calls.newWhenNamed, pdf);
+      QCOMPARE(calls.chosenWhenNamed, earlier ? QByteArray("the report of yesterday") : "");
+      if (earlier) {
+        // The first short name was taken: a second one is given, and the
+        // file of the first is left alone.
+        QCOMPARE(calls.named.size(), qsizetype(2));
+        QCOMPARE(calls.named[0], calls.takenName);
+        QVERIFY(calls.named[1] != calls.named[0]);
+        QVERIFY2(calls.named[1].startsWith(".tamrel-") && calls.named[1].size() <= 24,
+                 qPrintable(calls.named[1]));
+        QCOMPARE(FileBytes(dir.filePath(calls.takenName)), QByteArray("not ours"));
+        files.push_front(calls.takenName);
+        QCOMPARE(calls.chosenAtRename, QByteArray("the report of yesterday"));
+        QCOMPARE(calls.newAtRename, pdf);
+      } else {
+        QCOMPARE(calls.named, QStringList({"report.pdf"}));
+        QVERIFY(calls.newAtRename.isNull());
       }
-      QCOMPARE(calls.made[0].has, mode_t{0});
-      QCOMPARE(calls.made[1].has, mode_t{earlier ? 0600u : 0666u & ~mask});
-      QVERIFY(calls.made[0].path != calls.made[1].path);
-      QCOMPARE(FileBytes(calls.made[0].path), QByteArray("not ours"));
-      files.push_front(QFileInfo(calls.made[0].path).fileName());
-      // Until the new file is whole, the name keeps what it had.
-      QCOMPARE(calls.chosenAtRename, earlier ? QByteArray("the report of yesterday") : "");
-      QCOMPARE(calls.newAtRename, pdf);
     }
     files.sort();
     QCOMPARE(Entries(dir.path()), files);
@@ -926,7 +1014,7 @@ class PdfCopyFileTest : public QObject {
       QCOMPARE(FileBytes(real), pdf);
       QCOMPARE(testing::PdfPages(real), 1);
       QVERIFY(PdfText(real).contains("copy of today"));
-    } else {
+    } else if (earlier) {
       QCOMPARE(FileBytes(real), QByteArray("the report of yesterday"));
     }
   }
@@ -1022,6 +1110,122 @@ class PdfCopyFileTest : public QObject {
                std::optional<std::string>("drawing office"));
     }
     QCOMPARE(Entries(folder), names);
+  }
+
+  // Print to a name in a shared folder (sticky, every user may write) where
+  // another user planted a link to a file of the printing user's, printed
+  // by that user (a real user, in a child process): "can't print - <name>",
+  // the user's file byte for byte, nothing made where the link points,
+  // whatever the machine's setting of the system's link protection. The
+  // user's own link in the same folder is followed.
+  void aPrintThroughALinkPlantedInASharedFolder_data() {
+    QTest::addColumn<int>("setting");   // fs.protected_symlinks
+    QTest::addColumn<bool>("planted");  // else the user's own link
+    QTest::addColumn<bool>("fileThere");
+    for (const int setting : {0, 1}) {
+      const QByteArray at = " (protected_symlinks " + QByteArray::number(setting) + ")";
+      QTest::newRow("another user's link to a file" + at) << setting << true << true;
+      QTest::newRow("another user's link to no file yet" + at) << setting << true << false;
+      QTest::newRow("the user's own link" + at) << setting << false << true;
+    }
+  }
+
+  void aPrintThroughALinkPlantedInASharedFolder() {
+    QFETCH(int, setting);
+    QFETCH(bool, planted);
+    QFETCH(bool, fileThere);
+    const auto planter = testing::UserNamed(testing::kPlanterName);
+    const auto victim = testing::UserNamed(testing::kVictimName);
+    if (!planter || !victim) QSKIP("needs root to make and become the test users");
+    testing::ProtectedSymlinksSetting protection;
+    if (!protection.Set(setting) && setting != testing::ProtectedSymlinksSetting::Current()) {
+      QSKIP("fs.protected_symlinks cannot be changed here; the row of its setting runs");
+    }
+    testing::SharedStickyFolder shared;
+    testing::OwnFolder own(*victim);
+    QVERIFY(shared.Made() && own.Made());
+    const std::string notes = own.File("notes.pdf");
+    if (fileThere) QVERIFY(testing::FileOfUser(*victim, notes, "the victim's notes"));
+    const std::string link = shared.File("report.pdf");
+    QVERIFY(testing::LinkAsUser(planted ? *planter : *victim, notes, link));
+    DesignState ds = testing::ShippedProject();
+    const int outcome = testing::RunAsUser(*victim, [&] {
+      FakeReportHost host;
+      host.keepPdf = true;
+      host.dialog.path = QFile::decodeName(link.c_str());
+      PrintReport(ds, host);
+      const QStringList said =
+          planted ? QStringList({"can't print - " + host.dialog.path}) : QStringList();
+      return host.messages == said && host.ended.size() == (planted ? 0 : 1)
+                 ? int{testing::kAsExpected}
+                 : int{testing::kUnexpected};
+    });
+    QCOMPARE(outcome, int{testing::kAsExpected});
+    const QByteArray now = FileBytes(QFile::decodeName(notes.c_str()));
+    if (!planted) {
+      QVERIFY(now.startsWith("%PDF"));
+    } else if (fileThere) {
+      QCOMPARE(now, QByteArray("the victim's notes"));
+    } else {
+      QVERIFY(!QFileInfo::exists(QFile::decodeName(notes.c_str())));
+    }
+    QCOMPARE(Entries(QFile::decodeName(own.Path().c_str())),
+             fileThere || !planted ? QStringList({"notes.pdf"}) : QStringList());
+    QCOMPARE(Entries(QFile::decodeName(shared.Path().c_str())), QStringList({"report.pdf"}));
+  }
+
+  // A print killed at each step of writing its PDF in turn (SIGKILL before
+  // the n-th call of the system, in a child process), over an earlier PDF
+  // and where there was none: the PDF file is the earlier one or the new
+  // one, whole, and nothing else is left, but for the moment between the
+  // new file's naming and its rename over the earlier one, which leaves it
+  // whole under its short name.
+  void aPrintKilledAtAnyStepLeavesTheOldFileOrTheNew() {
+    const QByteArray pdf = OnePage();
+    for (const bool earlier : {true, false}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("report.pdf");
+      const QByteArray yesterday = "the report of yesterday";
+      int kills = 0;
+      int leftBeside = 0;
+      bool done = false;
+      for (int killAt = 1; killAt < 200 && !done; ++killAt) {
+        if (earlier) {
+          QVERIFY(WriteBytes(path, yesterday));
+        } else {
+          QFile::remove(path);
+        }
+        const int outcome = testing::RunInChild([&] {
+          testing::KilledAtCall calls(killAt);
+          PdfCopyFile(path).Write(pdf, calls);
+          return int{testing::kAsExpected};
+        });
+        QStringList entries = Entries(dir.path());
+        if (outcome == testing::kAsExpected) {
+          QVERIFY(FileBytes(path) == pdf);
+          QCOMPARE(entries, QStringList({"report.pdf"}));
+          done = true;
+          continue;
+        }
+        QCOMPARE(outcome, int{testing::kEndedBySignal});
+        ++kills;
+        const bool named = entries.removeAll("report.pdf") == 1;
+        const QByteArray now = named ? FileBytes(path) : QByteArray();
+        QVERIFY2((named && (now == pdf || (earlier && now == yesterday))) || (!named && !earlier),
+                 qPrintable(QString::number(killAt)));
+        if (!entries.isEmpty()) {
+          ++leftBeside;
+          QCOMPARE(entries.size(), qsizetype(1));
+          QVERIFY(entries[0].startsWith(".tamrel-"));
+          QVERIFY(FileBytes(dir.filePath(entries[0])) == pdf);
+          QVERIFY(now == yesterday);
+          QVERIFY(QFile::remove(dir.filePath(entries[0])));
+        }
+      }
+      QVERIFY(done);
+      QVERIFY(kills > 5);
+      QVERIFY(leftBeside <= (earlier ? 2 : 0));
+    }
   }
 
   // A name that cannot take a file: nothing is written.
