@@ -26,6 +26,14 @@ std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
+// The project file as the header names it: its path as it is, for names
+// that differ only by case are other files; a project never saved prints
+// its "New File" in lower case.
+std::string FileLine(const std::string& filename) {
+  if (filename == kNewFile) return Utf8(QString::fromLatin1(kNewFile).toLower());
+  return filename;
+}
+
 // Room kept free before the right edge of a field of the frame.
 constexpr double kFieldPad = 0.5;
 
@@ -115,8 +123,7 @@ void PrintReportHeader(DesignState& ds, ReportPage& page, double cols11, double 
                true);
 
   page.SetFontSize(ds.rfont - 3);
-  PrintInField(page, l + 0.5, y + 3.9, r,
-               "File: " + Utf8(QString::fromStdString(ds.filename).toLower()), true);
+  PrintInField(page, l + 0.5, y + 3.9, r, "File: " + FileLine(ds.filename), true);
 }
 
 }  // namespace tamrel

@@ -697,7 +697,8 @@ class ReportLayoutTest : public QObject {
     QString id;
     for (int i = 0; i < 100; ++i) id += QChar('A' + i % 26);
     ds.ident = id.toStdString();
-    ds.filename = "/Data/Projects/Tank A.tmr";
+    // The path as it is: names that differ by case are other files.
+    ds.filename = "/Data/Prosjekt \u00d8st/Tank A.tmr";
     DrawnPage page(ds, QPageLayout::Portrait, QDateTime(QDate(2024, 3, 7), QTime(14, 30)));
     const Item* first = page.Text(name.left(45));
     const Item* second = page.Text(name.mid(45));
@@ -714,7 +715,7 @@ class ReportLayoutTest : public QObject {
     const double ascent8 = HeaderBaseline(page, *page.Text("Time: 14:30")) - 5;
     VERIFY_NEAR(HeaderBaseline(page, *id2), 5 + ascent8, 1e-9);
     QVERIFY(page.Text("Time: 14:30"));
-    QVERIFY(page.Text("File: /data/projects/tank a.tmr"));
+    QVERIFY(page.Text("File: /Data/Prosjekt \u00d8st/Tank A.tmr"));
     // Sixty capitals do not fit the identification field (it ends at
     // L + 80, where the date and time fields begin): the line is printed
     // smaller, so that it ends inside its field; what fits keeps 8 points.

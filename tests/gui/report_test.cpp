@@ -222,7 +222,7 @@ class ReportCommandTest : public QObject {
                                 "1/1",
                                 "Date: " + date,
                                 "Time: 9:5",
-                                "File: " + dir.filePath("tank a.tmr").toLower(),
+                                "File: " + dir.filePath("Tank A.tmr"),
                                 "Design Condition: LRDF meth.od",
                                 "Allowable Usage Factor: UF = 1.00",
                                 "Plate: S355 fy = 345 MPa",
