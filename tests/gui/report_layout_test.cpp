@@ -778,25 +778,35 @@ class ReportLayoutTest : public QObject {
     }
   }
 
-  // Landscape: the header scale widens with the page, the body grid still
-  // spans 136 x 88 units of it.
-  void landscapeStretchesTheGrid() {
+  // Landscape: the page is laid out as on the portrait A4 sheet, item for
+  // item, and put on the paper scaled by one factor in both directions to
+  // the height of the drawing area, at its top and centred across it.
+  void landscapeLaysOutThePortraitSheet() {
     DesignState ds = testing::ShippedProject();
     DrawnPage portrait(ds);
     DrawnPage landscape(ds, QPageLayout::Landscape);
-    const double portraitBox = portrait.OfKind(Item::Kind::Box)[0]->width;
-    const double landscapeBox = landscape.OfKind(Item::Kind::Box)[0]->width;
-    VERIFY_NEAR(landscapeBox / portraitBox, 297.0 / 210, 0.03);
-    for (const char* text : {"Geometry:", "3333 mm", "Ringframe Profile:", "Profile data:"}) {
-      const Item* p = portrait.Text(text);
-      const Item* l = landscape.Text(text);
-      QVERIFY2(p && l, text);
-      QCOMPARE(l->y, p->y);
-      // Same place in the grid: the text is as wide (fonts keep their size),
-      // so a right-aligned value starts a little further right in units.
-      if (QString(text) != "3333 mm") QCOMPARE(l->x, p->x);
-      VERIFY_NEAR(l->devicePos.x() / landscape.page().AreaWidth(), l->x / 136, 1e-9);
+    QVERIFY(portrait.page().SheetTransform().isIdentity());
+    QCOMPARE(landscape.items().size(), portrait.items().size());
+    for (std::size_t i = 0; i < portrait.items().size(); ++i) {
+      const Item& p = portrait.items()[i];
+      const Item& l = landscape.items()[i];
+      QCOMPARE(l.text, p.text);
+      QCOMPARE(l.x, p.x);
+      QCOMPARE(l.y, p.y);
+      QCOMPARE(l.width, p.width);
+      QCOMPARE(l.font, p.font);
+      QCOMPARE(l.devicePos, p.devicePos);
+      QCOMPARE(l.deviceLine, p.deviceLine);
+      QCOMPARE(l.deviceRect, p.deviceRect);
     }
+    const QTransform t = landscape.page().SheetTransform();
+    QCOMPARE(t.type(), QTransform::TxScale);
+    QCOMPARE(t.m11(), t.m22());
+    const double width = landscape.printer().width();
+    const double height = landscape.printer().height();
+    VERIFY_NEAR(t.m22() * portrait.page().AreaHeight(), height, 1e-6);
+    VERIFY_NEAR(t.dx() * 2 + t.m11() * portrait.page().AreaWidth(), width, 1e-6);
+    QCOMPARE(t.dy(), 0.0);
   }
 
   // A value wider than its room still ends at its column; nothing is cut.

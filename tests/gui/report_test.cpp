@@ -1114,6 +1114,60 @@ class ReportContentTest : public QObject {
                                          "UF = IR/I = 1.091E+8/1.691E+7 = 6.45 <= 1.00"}));
   }
 
+  // On other paper or in landscape the report is the portrait A4 page,
+  // scaled by one factor in both directions to the largest size the paper
+  // holds, at the top of the paper and centred across it: the same lines,
+  // no word printed over another.
+  void otherPaperPrintsThePortraitPage_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* what, QPageSize::PageSizeId size,
+                        QPageLayout::Orientation orientation, bool grey, const char* name) {
+      QTest::newRow(what) << int(size) << int(orientation) << grey << QString(name);
+    };
+    const auto landscape = QPageLayout::Landscape;
+    const auto portrait = QPageLayout::Portrait;
+    row("A4 landscape", QPageSize::A4, landscape, false, "report_a4_landscape");
+    row("A4 landscape, grey", QPageSize::A4, landscape, true, "report_a4_landscape_grey");
+    row("Letter", QPageSize::Letter, portrait, false, "report_letter");
+    row("Letter landscape", QPageSize::Letter, landscape, false, "report_letter_landscape");
+    row("A3", QPageSize::A3, portrait, false, "report_a3");
+    row("A3 landscape", QPageSize::A3, landscape, false, "report_a3_landscape");
+  }
+
+  void otherPaperPrintsThePortraitPage() {
+    QFETCH(int, size);
+    QFETCH(int, orientation);
+    QFETCH(bool, grey);
+    QFETCH(QString, name);
+    DesignState ds = testing::ShippedProject();
+    const testing::PrintedPaper a4 = testing::PrintOnPaper(
+        ds, "report_portrait", QPageSize(QPageSize::A4), QPageLayout::Portrait);
+    QVERIFY(!a4.pdf.isEmpty());
+    const testing::PdfWordPage portrait = testing::PdfWords(a4.pdf);
+    QVERIFY(portrait.words.size() > 200);
+    QCOMPARE(testing::OverprintedWords(portrait.words), QStringList());
+
+    const QPageSize paper(static_cast<QPageSize::PageSizeId>(size));
+    const auto turned = static_cast<QPageLayout::Orientation>(orientation);
+    const testing::PrintedPaper other = testing::PrintOnPaper(
+        ds, name, paper, turned, grey ? QPrinter::GrayScale : QPrinter::Color);
+    QVERIFY(!other.pdf.isEmpty());
+    QVERIFY(testing::RenderPng(other.pdf, name, 60));
+    const testing::PdfWordPage page = testing::PdfWords(other.pdf);
+    const QSizeF points =
+        QPageLayout(paper, turned, QMarginsF()).fullRect(QPageLayout::Point).size();
+    QVERIFY(std::abs(page.size.width() - points.width()) < 1);
+    QVERIFY(std::abs(page.size.height() - points.height()) < 1);
+    QCOMPARE(testing::OverprintedWords(page.words), QStringList());
+    QCOMPARE(testing::PdfLines(other.pdf), testing::PdfLines(a4.pdf));
+    const QString misplaced =
+        testing::NotThePortraitPageScaled(portrait, a4.area, page, other.area);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+  }
+
   void columnType() {
     DesignState ds = testing::ShippedProject();
     ds.cyltype = kColumnBuckling;
