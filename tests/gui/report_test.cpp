@@ -1411,6 +1411,76 @@ class ReportContentTest : public QObject {
     }
   }
 
+  // Every text of the page stays on it, within the drawing area, and the
+  // profile sections' type lines print over nothing, whatever the size of
+  // the built-up profiles: the longest type lines, of an L built-up,
+  // cold-formed ring frame beside the stiffener, of the ring frame alone,
+  // and of a stiffener beside the ring frame.
+  void everyTextStaysOnThePage_data() {
+    QTest::addColumn<int>("cyltype");
+    QTest::addColumn<bool>("bigRing");
+    QTest::addColumn<bool>("bigStiffener");
+    QTest::newRow("ring frame beside the stiffener") << int(kStringerStiffened) << true << false;
+    QTest::newRow("ring frame alone") << int(kRingStiffened) << true << false;
+    QTest::newRow("stiffener beside the ring frame") << int(kStringerStiffened) << false << true;
+  }
+
+  void everyTextStaysOnThePage() {
+    QFETCH(int, cyltype);
+    QFETCH(bool, bigRing);
+    QFETCH(bool, bigStiffener);
+    DesignState ds = testing::ShippedProject();
+    ds.cyltype = static_cast<std::int16_t>(cyltype);
+    ds.ringfab = kColdFormed;
+    if (bigRing) {
+      ds.ringtype = kLBuiltUp;
+      ds.girdlb_h = Variant(999999.0f);
+      ds.girdlb_b = Variant(999999.0f);
+      ds.girdlb_tw = Variant(9999.9f);
+      ds.girdlb_tf = 9999.9f;
+    }
+    if (bigStiffener) {
+      ds.stifftype = kLBuiltUp;
+      ds.stifflb_h = Variant(12345678.0f);
+      ds.stifflb_b = Variant(12345678.0f);
+      ds.stifflb_tw = Variant(1234567.0f);
+      ds.stifflb_tf = 1234567.0f;
+    }
+    Recalculate(ds);
+    const testing::PrintedPaper printed =
+        testing::PrintOnPaper(ds, QStringLiteral("report_big_") + QTest::currentDataTag(),
+                              QPageSize(QPageSize::A4), QPageLayout::Portrait);
+    QVERIFY(!printed.pdf.isEmpty());
+    const QString line =
+        bigRing ? "Ringframe Profile: L999999x999999x9999.9x9999.9 "
+                  "(Cold-formed) (built-up)"
+                : "Stiffener Profile: L12345680x12345680x1234567.0x1234567.0 (built-up)";
+    QVERIFY2(Squeezed(PdfText(printed.pdf)).contains(Squeezed(line)),
+             qPrintable(PdfText(printed.pdf)));
+    const testing::PdfWordPage page = testing::PdfWords(printed.pdf);
+    QVERIFY(!page.words.empty());
+    for (const testing::PdfWord& word : page.words) {
+      QVERIFY2(printed.area.contains(word.box),
+               qPrintable(QString("\"%1\" ends at %2 pt, the drawing area at %3 pt")
+                              .arg(word.text)
+                              .arg(word.box.right())
+                              .arg(printed.area.right())));
+    }
+    // The headings' row: no word over another. (Result values wider than
+    // their column run left over their "=", as they do at any paper.)
+    std::vector<testing::PdfWord> headings;
+    double row = -1;
+    for (const testing::PdfWord& word : page.words) {
+      if (word.text == "Profile:") row = word.box.center().y();
+    }
+    QVERIFY(row > 0);
+    for (const testing::PdfWord& word : page.words) {
+      if (word.box.top() < row && word.box.bottom() > row) headings.push_back(word);
+    }
+    QVERIFY(headings.size() >= 5);
+    QCOMPARE(testing::OverprintedWords(headings), QStringList());
+  }
+
   // A bulb flat prints the flange derived for its bulb, not a table value.
   void bulbFlatDerivedFlange() {
     DesignState ds = testing::ShippedProject();
