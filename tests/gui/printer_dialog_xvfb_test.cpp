@@ -4,7 +4,9 @@
 // refused with the program's message, the dialog stays open and nothing
 // waits or is made; a link prints at the file it leads to and stays a link;
 // a plain new or existing file prints as before. Nothing of the folder but
-// the PDF itself is changed.
+// the PDF itself is changed. And the paper chosen in the dialog's
+// Properties: a landscape page or Letter prints the portrait A4 page
+// scaled to it.
 
 #include <fcntl.h>
 #include <sys/socket.h>
