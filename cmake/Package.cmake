@@ -6,7 +6,7 @@
 # next to its own executable. BINDIR/tamrel (<prefix>/bin/tamrel) is a
 # relative symbolic link to it; the program resolves the link to find its
 # directory. The desktop entry and the icon go to the places every desktop
-# looks.
+# looks, the manual page to man1.
 #
 #   cmake --build --preset release --target package   (or scripts/package.sh)
 # writes build/release/tamrel_<version>_amd64.deb.
@@ -28,6 +28,13 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tamrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/tamrel.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The manual page tamrel(1), its header carrying the project's version,
+# compressed as manual pages are installed.
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/tamrel.1.in
+               ${CMAKE_BINARY_DIR}/package/tamrel.1 @ONLY)
+execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/package/tamrel.1
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/package/tamrel.1.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/package/tamrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's changelog, its top entry carrying the project's version.
 configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/changelog.in
                ${CMAKE_BINARY_DIR}/package/changelog @ONLY)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's machine would get it:
-# lintian (errors) on the package, desktop-file-validate on its desktop
-# entry, then the package unpacked into a scratch root and the program
-# started through the unpacked bin/tamrel link under Xvfb. The main window
-# "Tamrel DNV: New File" must appear, which it does only once the five data
-# tables have loaded from the program directory the link leads to, and no
-# start-up failure box (titled "Tamrel DNV") may be shown.
+# lintian on the package (its errors and warnings, no-manual-page among
+# them, fail the check), desktop-file-validate on its desktop entry, the
+# files the package must hold, then the package unpacked into a scratch
+# root and the program started through the unpacked bin/tamrel link under
+# Xvfb. The main window "Tamrel DNV: New File" must appear, which it does
+# only once the five data tables have loaded from the program directory the
+# link leads to, and no start-up failure box (titled "Tamrel DNV") may be
+# shown.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -14,8 +16,8 @@ scripts/package.sh
 deb=$(ls build/release/tamrel_*.deb)
 echo "Checking $deb"
 
-lintian --fail-on error --display-level '>=error' "$deb"
-echo "lintian: no errors"
+lintian --fail-on error,warning --display-level '>=warning' "$deb"
+echo "lintian: no errors or warnings"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -39,6 +41,11 @@ for f in tamrel DNVmat.dat bfprof.dat lprof.dat tprof.dat fprof.dat tamrel.chm \
 done
 if [ ! -s "$root/usr/share/icons/hicolor/scalable/apps/tamrel.svg" ]; then
   echo "FAILED: the package has no icon" >&2
+  exit 1
+fi
+# The manual page: tamrel(1), as man finds it, naming the program.
+if ! MANPATH="$root/usr/share/man" man -P cat 1 tamrel 2>/dev/null | grep -q "^NAME"; then
+  echo "FAILED: the package has no manual page tamrel(1) that man shows" >&2
   exit 1
 fi
 

@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox i3-wm
   poppler-utils
-  dpkg-dev file desktop-file-utils lintian xdotool
+  dpkg-dev file desktop-file-utils lintian man-db xdotool
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -125,7 +126,16 @@ void SetReportGrid(DesignState& ds) {
 }
 
 void PrintReportPage(DesignState& ds, ReportPage& page, const QDateTime& now) {
-  // Measure the page at 11 points, in device units.
+  // The report is laid out for an A4 sheet, portrait, whatever the paper.
+  // On other paper or in landscape the page puts that sheet on the paper
+  // scaled by one factor in both directions, texts with it, as large as
+  // the paper holds: the body keeps its proportions, so its rows never
+  // stand closer than their lines of text, as they would with the grid
+  // stretched over a landscape page, and the page reads the same.
+  if (!page.SetSheet(QPageSize(QPageSize::A4).sizePixels(page.Resolution()))) {
+    throw ReportPageError("the page has no room for the report");
+  }
+  // Measure the sheet at 11 points, in device units.
   page.SetFontName(QString::fromLatin1(kReportFont));
   page.SetFontSize(kHeaderPoints);
   ds.rfont = static_cast<float>(kHeaderPoints);
@@ -145,7 +155,7 @@ void PrintReportPage(DesignState& ds, ReportPage& page, const QDateTime& now) {
   const double left = RoundHalfEven(cols11 / 10);
   PrintReportHeader(ds, page, cols11, left, now);
 
-  // Body scale: a fixed grid of rcols x rrows units over the page.
+  // Body scale: a fixed grid of rcols x rrows units over the sheet.
   page.SetFontName(QString::fromLatin1(kReportFont));
   page.SetFontSize(kBodyPoints);
   ds.rfont = static_cast<float>(kBodyPoints);

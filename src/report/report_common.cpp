@@ -40,6 +40,28 @@ void ValueRow(DesignState& ds, ReportPage& page, std::string_view label, std::st
   PrintValueEndingAt(page, ds.xval, value, unit);
 }
 
+void PrintInField(ReportPage& page, double x, double y, double right, const std::string& text,
+                  bool lineEnd) {
+  constexpr double kFieldPad = 0.5;
+  const double points = page.FontSize();
+  const double ascent = page.TextAscent();
+  const double room = right - kFieldPad - x;
+  double width = page.TextWidth(text);
+  // Text widths follow the font size closely but not exactly (hinting):
+  // a few steps bring the text inside.
+  for (int step = 0; step < 4 && room > 0 && width > room; ++step) {
+    page.SetFontSize(page.FontSize() * room / width);
+    width = page.TextWidth(text);
+  }
+  page.SetPos(x, y + (ascent - page.TextAscent()));
+  if (lineEnd) {
+    page.PrintLine(text);
+  } else {
+    page.Print(text);
+  }
+  page.SetFontSize(points);
+}
+
 void SectionEndRule(const DesignState& ds, ReportPage& page) {
   page.Line(ds.xmargin, ds.ypos, ds.rcols - 0.5 * ds.xmargin, ds.ypos);
 }

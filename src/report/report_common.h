@@ -36,6 +36,16 @@ void PrintValueEndingAt(ReportPage& page, double right, const std::string& value
 void ValueRow(DesignState& ds, ReportPage& page, std::string_view label, std::string_view symbol,
               const std::string& value, std::string_view unit);
 
+// Prints a text at (x, y), keeping the position or ending the line. A text
+// that would run past `right`, the right edge of its room (less a pad of
+// half a unit), is printed in a font just small enough to end before it,
+// so that a long name, path or profile neither prints over what stands
+// beside it nor leaves the page; it is lowered so that it stands on the
+// baseline of the full-size text, the baseline of its label. Every other
+// text keeps the font as it is.
+void PrintInField(ReportPage& page, double x, double y, double right, const std::string& text,
+                  bool lineEnd);
+
 // The rule that ends a section, across the page at y = ypos.
 void SectionEndRule(const DesignState& ds, ReportPage& page);
 

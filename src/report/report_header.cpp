@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "report/report_common.h"
 #include "report/report_parts.h"
 
 namespace tamrel {
@@ -26,35 +27,12 @@ std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
-// Room kept free before the right edge of a field of the frame.
-constexpr double kFieldPad = 0.5;
-
-// Prints a text of a field at (x, y), keeping the position or ending the
-// line. A text that would run past `right`, the right edge of its field,
-// is printed in a font just small enough to end before it, so that a long
-// identification, name or path neither prints over the next field nor
-// leaves the frame; it is lowered so that it stands on the baseline of the
-// full-size text, the baseline of its label. Every other text keeps the
-// font as it is.
-void PrintInField(ReportPage& page, double x, double y, double right, const std::string& text,
-                  bool lineEnd) {
-  const double points = page.FontSize();
-  const double ascent = page.TextAscent();
-  const double room = right - kFieldPad - x;
-  double width = page.TextWidth(text);
-  // Text widths follow the font size closely but not exactly (hinting):
-  // a few steps bring the text inside.
-  for (int step = 0; step < 4 && room > 0 && width > room; ++step) {
-    page.SetFontSize(page.FontSize() * room / width);
-    width = page.TextWidth(text);
-  }
-  page.SetPos(x, y + (ascent - page.TextAscent()));
-  if (lineEnd) {
-    page.PrintLine(text);
-  } else {
-    page.Print(text);
-  }
-  page.SetFontSize(points);
+// The project file as the header names it: its path as it is, for names
+// that differ only by case are other files; a project never saved prints
+// its "New File" in lower case.
+std::string FileLine(const std::string& filename) {
+  if (filename == kNewFile) return Utf8(QString::fromLatin1(kNewFile).toLower());
+  return filename;
 }
 
 }  // namespace
@@ -87,8 +65,9 @@ void PrintReportHeader(DesignState& ds, ReportPage& page, double cols11, double 
   page.SetPos(l + 0.5, y + 1.5);
   page.PrintLine("Cylinder shell buckling based on DNV-RP-C202");
 
-  // The project field runs to L + 88, the identification field to L + 80,
-  // the date, time and file fields to R.
+  // A text too long for its field is printed smaller (PrintInField). The
+  // project field runs to L + 88, the identification field to L + 80, the
+  // date, time and file fields to R.
   page.SetPos(l + 37.5, 1.05 * y);
   page.Print("Project: ");
   PrintInField(page, l + 43, 1.05 * y, l + 88, Characters(ds.proj, 0, 45), false);
@@ -115,8 +94,7 @@ void PrintReportHeader(DesignState& ds, ReportPage& page, double cols11, double 
                true);
 
   page.SetFontSize(ds.rfont - 3);
-  PrintInField(page, l + 0.5, y + 3.9, r,
-               "File: " + Utf8(QString::fromStdString(ds.filename).toLower()), true);
+  PrintInField(page, l + 0.5, y + 3.9, r, "File: " + FileLine(ds.filename), true);
 }
 
 }  // namespace tamrel

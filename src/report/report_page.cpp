@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/palette_colour.h"
 #include "report/grey_painting.h"
@@ -27,13 +28,42 @@ ReportPage::ReportPage(QPaintDevice& device)
 
 ReportPage::ReportPage(QPaintDevice& device, QSize paper)
     : device_(device),
-      areaWidth_(std::max(1, device.width())),
-      areaHeight_(std::max(1, device.height())),
-      pageWidth_(std::max(1, paper.width())),
-      pageHeight_(std::max(1, paper.height())),
+      deviceWidth_(std::max(1, device.width())),
+      deviceHeight_(std::max(1, device.height())),
+      paperWidth_(std::max(1, paper.width())),
+      paperHeight_(std::max(1, paper.height())),
+      areaWidth_(deviceWidth_),
+      areaHeight_(deviceHeight_),
+      pageWidth_(paperWidth_),
+      pageHeight_(paperHeight_),
       scaleWidth_(areaWidth_),
       scaleHeight_(areaHeight_),
       lineWidth_(std::max(1.0, kLinePoints * device.logicalDpiX() / 72.0)) {}
+
+bool ReportPage::SetSheet(QSize sheet) {
+  // The sheet keeps the paper's margins: its drawing area is the sheet less
+  // what the paper has around its drawing area.
+  const int width = sheet.width() - (paperWidth_ - deviceWidth_);
+  const int height = sheet.height() - (paperHeight_ - deviceHeight_);
+  if (sheet.width() < 1 || sheet.height() < 1 || width < 1 || height < 1) return false;
+  const double zoom = std::min(static_cast<double>(deviceWidth_) / width,
+                               static_cast<double>(deviceHeight_) / height);
+  if (zoom * width < 1 || zoom * height < 1) return false;
+  pageWidth_ = sheet.width();
+  pageHeight_ = sheet.height();
+  areaWidth_ = width;
+  areaHeight_ = height;
+  sheetTransform_.reset();
+  if (width != deviceWidth_ || height != deviceHeight_) {
+    sheetTransform_.translate((deviceWidth_ - zoom * width) / 2, 0);
+    sheetTransform_.scale(zoom, zoom);
+  }
+  return true;
+}
+
+int ReportPage::Resolution() const {
+  return device_.logicalDpiX();
+}
 
 void ReportPage::SetScale(double width, double height) {
   scaleWidth_ = width;
@@ -143,6 +173,11 @@ void ReportPage::Replay(QPainter& painter, Colours colours) const {
 }
 
 void ReportPage::ReplayItems(QPainter& painter) const {
+  const bool placed = !sheetTransform_.isIdentity();
+  if (placed) {
+    painter.save();
+    painter.setTransform(sheetTransform_, true);
+  }
   QPen pen(Qt::black, lineWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
   for (const Item& item : items_) {
     switch (item.kind) {
@@ -173,6 +208,7 @@ void ReportPage::ReplayItems(QPainter& painter) const {
         break;
     }
   }
+  if (placed) painter.restore();
 }
 
 }  // namespace tamrel

@@ -9,6 +9,10 @@
 // The page keeps what is drawn as a list of items in device coordinates and
 // puts it on a painter only when the whole page has been drawn (Replay), so
 // that a page whose drawing fails never reaches the printer half done.
+//
+// A page may be laid out on a sheet of another size than the paper's: it is
+// then drawn, measured and kept as on that sheet, and put on the paper
+// scaled by one factor in both directions, texts and lines with it.
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +21,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -43,8 +48,8 @@ class ReportPage : public TextSurfaceState {
     double y = 0;
     double width = 0;
     double height = 0;
-    // In device pixels: top left corner (Text), end points (Line),
-    // rectangle (Box, Picture).
+    // In device pixels of the sheet's layout: top left corner (Text), end
+    // points (Line), rectangle (Box, Picture).
     QPointF devicePos;
     QLineF deviceLine;
     QRectF deviceRect;
@@ -61,10 +66,24 @@ class ReportPage : public TextSurfaceState {
   explicit ReportPage(QPaintDevice& device);
   ReportPage(QPaintDevice& device, QSize paper);
 
-  // Paper size in device pixels, whole numbers: what the page measures.
+  // Lays the page out on a sheet of `sheet` pixels in place of the paper,
+  // with the device's metrics and the paper's margins: the sheet's drawing
+  // area is the sheet less what the paper has around its drawing area. On
+  // replay that area is scaled by one factor to the largest size the
+  // paper's drawing area holds, at its top and centred across it. Until it
+  // is set the sheet is the paper. Returns false where the sheet has no
+  // drawing area or the paper no room for it (less than a pixel).
+  bool SetSheet(QSize sheet);
+  // What Replay puts the sheet's layout through: identity for a sheet that
+  // is the paper.
+  QTransform SheetTransform() const { return sheetTransform_; }
+
+  // Sheet size in device pixels, whole numbers: what the page measures.
   int PageWidth() const { return pageWidth_; }
   int PageHeight() const { return pageHeight_; }
-  // The drawing area in device pixels, which the scales cover.
+  // The device's resolution, pixels per inch.
+  int Resolution() const;
+  // The drawing area of the sheet in device pixels, which the scales cover.
   int AreaWidth() const { return areaWidth_; }
   int AreaHeight() const { return areaHeight_; }
 
@@ -101,9 +120,10 @@ class ReportPage : public TextSurfaceState {
                     PictureDrawing draw);
 
   const std::vector<Item>& Items() const { return items_; }
-  // Draws every item on a painter of the page's device: in colour, or in
-  // shades of grey (a printer set to grayscale), drawn the same way with
-  // each colour turned to its grey, so texts stay texts.
+  // Draws every item on a painter of the page's device, the sheet placed
+  // on the paper: in colour, or in shades of grey (a printer set to
+  // grayscale), drawn the same way with each colour turned to its grey, so
+  // texts stay texts.
   enum class Colours { Colour, Grey };
   void Replay(QPainter& painter, Colours colours = Colours::Colour) const;
 
@@ -120,10 +140,17 @@ class ReportPage : public TextSurfaceState {
   void ReplayItems(QPainter& painter) const;
 
   QPaintDevice& device_;
+  // The device's drawing area and the paper, device pixels.
+  int deviceWidth_ = 1;
+  int deviceHeight_ = 1;
+  int paperWidth_ = 1;
+  int paperHeight_ = 1;
+  // The sheet and its drawing area, device pixels.
   int areaWidth_ = 1;
   int areaHeight_ = 1;
   int pageWidth_ = 1;
   int pageHeight_ = 1;
+  QTransform sheetTransform_;
   double scaleWidth_ = 1;
   double scaleHeight_ = 1;
   double lineWidth_ = 1;  // device pixels

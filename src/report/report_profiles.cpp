@@ -129,8 +129,10 @@ bool PrintBlockFor(DesignState& ds, ReportPage& page, Member member, int type) {
   return false;
 }
 
-// Heading, type line, sketch and block of one member's section at x.
-void PrintProfileSection(DesignState& ds, ReportPage& page, Member member, double x,
+// Heading, type line, sketch and block of one member's section at x. The
+// type line ends before `right`: a line of very large dimensions is
+// printed smaller, not past the page's edge or over the section beside it.
+void PrintProfileSection(DesignState& ds, ReportPage& page, Member member, double x, double right,
                          const char* heading, const std::string& suffix, double width,
                          double height) {
   const bool ringFrame = member == Member::Ring;
@@ -141,7 +143,10 @@ void PrintProfileSection(DesignState& ds, ReportPage& page, Member member, doubl
       ringFrame ? ProfileTypeLine(ds, type, ds.hg, ds.bg, ds.twg, ds.tfg)
                 : ProfileTypeLine(ds, type, ds.hs, ds.bs, ds.tws, ds.tfs);
   const bool builtUpNote = IsProfileType(type) && ProfileTypeOf(type).reportBuiltUpNote;
-  if (line) page.PrintLine(*line + suffix + (builtUpNote ? " (built-up)" : ""));
+  if (line) {
+    PrintInField(page, page.CurrentX(), ds.ypos, right,
+                 *line + suffix + (builtUpNote ? " (built-up)" : ""), true);
+  }
   // A profile type the program does not know (a damaged project file) has
   // no sketch and no data block.
   if (IsProfileType(type)) {
@@ -183,22 +188,28 @@ double PrintProfileSections(DesignState& ds, ReportPage& page) {
   const double height =
       ToSingle(width * static_cast<double>(ds.rrows) / static_cast<double>(ds.rcols) / 1.41);
   double pictureHeight = 0;
+  const bool stiffenerSection = ds.cyltype == kStringerStiffened && ds.stiffnote == 1;
+  const bool ringSection =
+      (ds.cyltype == kRingStiffened || ds.cyltype == kStringerStiffened) && ds.ring == 1;
+  // The body's right edge, where the section rules end.
+  const double pageRight = ds.rcols - 0.5 * ds.xmargin;
 
-  if (ds.cyltype == kStringerStiffened && ds.stiffnote == 1) {
+  if (stiffenerSection) {
     ds.xshift = 0;
     pictureHeight = height;
-    PrintProfileSection(ds, page, Member::Stiffener, ds.xhead, "Stiffener Profile:", "", width,
+    PrintProfileSection(ds, page, Member::Stiffener, ds.xhead,
+                        ringSection ? ds.xhead + 60 : pageRight, "Stiffener Profile:", "", width,
                         height);
     ds.xshift = 60;
   } else {
     ds.xshift = 0;
   }
 
-  if ((ds.cyltype == kRingStiffened || ds.cyltype == kStringerStiffened) && ds.ring == 1) {
+  if (ringSection) {
     ds.ypos = ds.ytop;
     pictureHeight = height;
     const char* fabrication = ds.ringfab == kFabricated ? " (Fabricated)" : " (Cold-formed)";
-    PrintProfileSection(ds, page, Member::Ring, ds.xhead + ds.xshift,
+    PrintProfileSection(ds, page, Member::Ring, ds.xhead + ds.xshift, pageRight,
                         "Ringframe Profile:", fabrication, width, height);
   }
   return pictureHeight;

@@ -103,7 +103,8 @@ class HelpAboutTest : public QObject {
     QCOMPARE(w.HelpViewer(), help);
     QCOMPARE(help->CurrentPage(), HelpWindow::Page::Index);
     const QString index = help->browser->toPlainText();
-    for (const char* keyword : {"axial stress", "Enter key", "tripping length", "WSD"}) {
+    for (const char* keyword : {"axial stress", "Enter key", "tripping length", "WSD", "PDF",
+                                "built-up section limits"}) {
       QVERIFY2(index.contains(keyword), keyword);
     }
     QVERIFY(index.indexOf("design format") < index.indexOf("Enter key"));
@@ -186,6 +187,10 @@ class HelpAboutTest : public QObject {
         {"TRIPPING", {"inputs.html"}, {"printing.html"}},
         {"tripping printer", {}, {"inputs.html", "printing.html"}},
         {"four Files", {"files.html"}, {"inputs.html"}},
+        // The report as a PDF file, and the limits of the built-up boxes.
+        {"PDF file documents folder", {"printing.html"}, {"inputs.html"}},
+        {"built-up tw 0.1 set back", {"profiles.html"}, {"printing.html"}},
+        {"landscape paper", {"printing.html"}, {"profiles.html"}},
     };
     for (const Case& c : cases) {
       QStringList pages;
@@ -194,6 +199,12 @@ class HelpAboutTest : public QObject {
       for (const QString& p : c.notPages) QVERIFY2(!pages.contains(p), c.query);
       if (QString(c.query).trimmed().isEmpty()) QVERIFY(pages.isEmpty());
     }
+    // The profiles page names the main window's frames by their captions.
+    QFile profiles(help + "/profiles.html");
+    QVERIFY(profiles.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(profiles.readAll()).simplified();
+    QVERIFY(page.contains("Stiffener data or Ringframe data frame"));
+    QVERIFY(!page.contains("ring-frame frame"));
   }
 
   // Without a readable help file "tamrel.chm" in the program folder

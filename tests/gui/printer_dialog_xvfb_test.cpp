@@ -4,7 +4,9 @@
 // refused with the program's message, the dialog stays open and nothing
 // waits or is made; a link prints at the file it leads to and stays a link;
 // a plain new or existing file prints as before. Nothing of the folder but
-// the PDF itself is changed.
+// the PDF itself is changed. And the paper chosen in the dialog's
+// Properties: a landscape page or Letter prints the portrait A4 page
+// scaled to it.
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -22,8 +25,11 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -316,6 +322,125 @@ const std::vector<NameCase>& NameCases() {
   return cases;
 }
 
+// The user at the print dialog choosing the paper: chooses Qt's PDF output
+// and types the name into the file box; where a paper or orientation is
+// to be chosen, opens Properties, picks it there as a user does (the paper
+// from the page-size list, the orientation by its option button) and
+// presses OK; then prints with Return. A message box, which should not
+// come, is noted and answered with OK.
+class UserChoosingThePaper {
+ public:
+  UserChoosingThePaper(QString name, QString paper, QString orientation)
+      : name_(std::move(name)), paper_(std::move(paper)), orientation_(std::move(orientation)) {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
+    timer_.start(20);
+  }
+  bool shown = false;
+  bool chosen = false;  // the paper and orientation were found and picked
+  QStringList messages;
+
+ private:
+  enum class Step { Start, Properties, Print, Done };
+
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (answered_ == box) return;
+      answered_ = box;
+      messages.push_back(box->text());
+      Later([box] { box->accept(); }, box);
+      return;
+    }
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      if (step_ == Step::Start) {
+        shown = true;
+        if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+          list->setCurrentIndex(list->findText(QStringLiteral("Print to File (PDF)")));
+        }
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+          box->selectAll();
+          QTest::keyClicks(box, name_);
+        }
+        auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+        if (paper_.isEmpty() && orientation_.isEmpty()) {
+          chosen = true;
+          step_ = Step::Print;
+        } else if (properties != nullptr) {
+          // Back once the click, which runs the properties dialog, has
+          // returned.
+          step_ = Step::Properties;
+          Later(
+              [this, properties] {
+                QTest::mouseClick(properties, Qt::LeftButton);
+                step_ = Step::Print;
+              },
+              dialog);
+          return;
+        }
+      }
+      if (step_ != Step::Print) return;
+      step_ = Step::Done;
+      Later([dialog] { QTest::keyClick(dialog, Qt::Key_Return); }, dialog);
+      return;
+    }
+    // The printer's properties: the page size list and the orientation's
+    // option buttons.
+    auto* properties = qobject_cast<QDialog*>(modal);
+    // Clicked as a user does, once the window system has shown and
+    // activated it.
+    if (properties == nullptr || step_ != Step::Properties || answered_ == properties ||
+        !properties->isActiveWindow()) {
+      return;
+    }
+    answered_ = properties;
+    bool found = true;
+    if (!paper_.isEmpty()) {
+      auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+      const int index = sizes != nullptr ? sizes->findText(paper_, Qt::MatchStartsWith) : -1;
+      if (index >= 0) {
+        sizes->setCurrentIndex(index);
+      } else {
+        found = false;
+      }
+    }
+    if (!orientation_.isEmpty()) {
+      QRadioButton* option = nullptr;
+      for (QRadioButton* button : properties->findChildren<QRadioButton*>()) {
+        if (button->text().remove('&') == orientation_) option = button;
+      }
+      if (option != nullptr) {
+        // On its button or label, as the style lays them out: the
+        // button's middle may lie past a short label.
+        QStyleOptionButton look;
+        look.initFrom(option);
+        look.text = option->text();
+        const QRect where =
+            option->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &look, option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, where.center());
+        found = option->isChecked();
+      } else {
+        found = false;
+      }
+    }
+    chosen = found;
+    auto* buttons = properties->findChild<QDialogButtonBox*>();
+    QAbstractButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    Later([properties, ok] { ok != nullptr ? ok->click() : properties->reject(); }, properties);
+  }
+
+  static void Later(std::function<void()> act, QObject* window) {
+    QTimer::singleShot(0, window, std::move(act));
+  }
+
+  QString name_;
+  QString paper_;
+  QString orientation_;
+  Step step_ = Step::Start;
+  QPointer<QWidget> answered_;
+  QTimer timer_;
+};
+
 // The report host of the tests with Qt's print dialog.
 class QtDialogReportHost : public testing::FakeReportHost {
  public:
@@ -563,7 +688,67 @@ class PrinterDialogNameTest : public QObject {
   }
 };
 
+// The paper chosen in the print dialog's Properties: on a landscape page
+// and on Letter the report is the portrait A4 page scaled to the paper, at
+// one scale in both directions: the same lines of text, no word printed
+// over another.
+class PrinterDialogPaperTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void paperOfTheProperties_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("landscape") << QString() << QStringLiteral("Landscape") << QSizeF(842, 595);
+    QTest::newRow("Letter") << QStringLiteral("Letter") << QString() << QSizeF(612, 792);
+  }
+
+  void paperOfTheProperties() {
+    QFETCH(QString, paper);
+    QFETCH(QString, orientation);
+    QFETCH(QSizeF, points);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QDir dir(tmp.path());
+    DesignState ds = testing::ShippedProject();
+
+    // The portrait A4 page as the dialog offers it, and the other paper.
+    QRectF area[2];
+    QString pdf[2];
+    for (int i = 0; i < 2; ++i) {
+      pdf[i] = dir.filePath(i == 0 ? "portrait.pdf" : "chosen.pdf");
+      QtDialogReportHost host;
+      host.keepPdf = true;
+      UserChoosingThePaper user(pdf[i], i == 0 ? QString() : paper,
+                                i == 0 ? QString() : orientation);
+      PrintReport(ds, host);
+      QVERIFY(user.shown);
+      QVERIFY(user.chosen);
+      QVERIFY2(user.messages.isEmpty(), qPrintable(user.messages.join(" | ")));
+      QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+      QCOMPARE(host.ended, QStringList({pdf[i]}));
+      area[i] = host.printer.Printer().pageLayout().paintRect(QPageLayout::Point);
+    }
+    const testing::PdfWordPage portrait = testing::PdfWords(pdf[0]);
+    const testing::PdfWordPage page = testing::PdfWords(pdf[1]);
+    QVERIFY(std::abs(portrait.size.width() - 595) < 1 &&
+            std::abs(portrait.size.height() - 842) < 1);
+    QVERIFY2(std::abs(page.size.width() - points.width()) < 1 &&
+                 std::abs(page.size.height() - points.height()) < 1,
+             qPrintable(QString("%1 x %2").arg(page.size.width()).arg(page.size.height())));
+    QVERIFY(portrait.words.size() > 200);
+    QCOMPARE(testing::OverprintedWords(page.words), QStringList());
+    QCOMPARE(testing::PdfLines(pdf[1]), testing::PdfLines(pdf[0]));
+    const QString misplaced = testing::NotThePortraitPageScaled(portrait, area[0], page, area[1]);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QVERIFY(
+        testing::RenderPng(pdf[1], QStringLiteral("print_dialog_") + QTest::currentDataTag(), 60));
+  }
+};
+
 TAMREL_GUI_TEST(PrinterDialogNameTest);
+TAMREL_GUI_TEST(PrinterDialogPaperTest);
 
 }  // namespace tamrel
 

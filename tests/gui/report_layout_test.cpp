@@ -719,7 +719,8 @@ class ReportLayoutTest : public QObject {
     QString id;
     for (int i = 0; i < 100; ++i) id += QChar('A' + i % 26);
     ds.ident = id.toStdString();
-    ds.filename = "/Data/Projects/Tank A.tmr";
+    // The path as it is: names that differ by case are other files.
+    ds.filename = "/Data/Prosjekt \u00d8st/Tank A.tmr";
     DrawnPage page(ds, QPageLayout::Portrait, QDateTime(QDate(2024, 3, 7), QTime(14, 30)));
     const Item* first = page.Text(name.left(45));
     const Item* second = page.Text(name.mid(45));
@@ -736,7 +737,7 @@ class ReportLayoutTest : public QObject {
     const double ascent8 = HeaderBaseline(page, *page.Text("Time: 14:30")) - 5;
     VERIFY_NEAR(HeaderBaseline(page, *id2), 5 + ascent8, 1e-9);
     QVERIFY(page.Text("Time: 14:30"));
-    QVERIFY(page.Text("File: /data/projects/tank a.tmr"));
+    QVERIFY(page.Text("File: /Data/Prosjekt \u00d8st/Tank A.tmr"));
     // Sixty capitals do not fit the identification field (it ends at
     // L + 80, where the date and time fields begin): the line is printed
     // smaller, so that it ends inside its field; what fits keeps 8 points.
@@ -799,25 +800,35 @@ class ReportLayoutTest : public QObject {
     }
   }
 
-  // Landscape: the header scale widens with the page, the body grid still
-  // spans 136 x 88 units of it.
-  void landscapeStretchesTheGrid() {
+  // Landscape: the page is laid out as on the portrait A4 sheet, item for
+  // item, and put on the paper scaled by one factor in both directions to
+  // the height of the drawing area, at its top and centred across it.
+  void landscapeLaysOutThePortraitSheet() {
     DesignState ds = testing::ShippedProject();
     DrawnPage portrait(ds);
     DrawnPage landscape(ds, QPageLayout::Landscape);
-    const double portraitBox = portrait.OfKind(Item::Kind::Box)[0]->width;
-    const double landscapeBox = landscape.OfKind(Item::Kind::Box)[0]->width;
-    VERIFY_NEAR(landscapeBox / portraitBox, 297.0 / 210, 0.03);
-    for (const char* text : {"Geometry:", "3333 mm", "Ringframe Profile:", "Profile data:"}) {
-      const Item* p = portrait.Text(text);
-      const Item* l = landscape.Text(text);
-      QVERIFY2(p && l, text);
-      QCOMPARE(l->y, p->y);
-      // Same place in the grid: the text is as wide (fonts keep their size),
-      // so a right-aligned value starts a little further right in units.
-      if (QString(text) != "3333 mm") QCOMPARE(l->x, p->x);
-      VERIFY_NEAR(l->devicePos.x() / landscape.page().AreaWidth(), l->x / 136, 1e-9);
+    QVERIFY(portrait.page().SheetTransform().isIdentity());
+    QCOMPARE(landscape.items().size(), portrait.items().size());
+    for (std::size_t i = 0; i < portrait.items().size(); ++i) {
+      const Item& p = portrait.items()[i];
+      const Item& l = landscape.items()[i];
+      QCOMPARE(l.text, p.text);
+      QCOMPARE(l.x, p.x);
+      QCOMPARE(l.y, p.y);
+      QCOMPARE(l.width, p.width);
+      QCOMPARE(l.font, p.font);
+      QCOMPARE(l.devicePos, p.devicePos);
+      QCOMPARE(l.deviceLine, p.deviceLine);
+      QCOMPARE(l.deviceRect, p.deviceRect);
     }
+    const QTransform t = landscape.page().SheetTransform();
+    QCOMPARE(t.type(), QTransform::TxScale);
+    QCOMPARE(t.m11(), t.m22());
+    const double width = landscape.printer().width();
+    const double height = landscape.printer().height();
+    VERIFY_NEAR(t.m22() * portrait.page().AreaHeight(), height, 1e-6);
+    VERIFY_NEAR(t.dx() * 2 + t.m11() * portrait.page().AreaWidth(), width, 1e-6);
+    QCOMPARE(t.dy(), 0.0);
   }
 
   // A value wider than its room still ends at its column; nothing is cut.

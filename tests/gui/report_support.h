@@ -11,9 +11,13 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -228,6 +232,27 @@ inline QString PrintToPdf(DesignState& ds, const QString& name) {
   return host.ended.size() == 1 ? host.ended[0] : QString();
 }
 
+// A report printed through the Print command to a PDF in the screenshots
+// folder on the paper, orientation and colours chosen, and the drawing area of its
+// page in points (empty when no copy was ended).
+struct PrintedPaper {
+  QString pdf;
+  QRectF area;
+};
+
+inline PrintedPaper PrintOnPaper(DesignState& ds, const QString& name, const QPageSize& size,
+                                 QPageLayout::Orientation orientation,
+                                 QPrinter::ColorMode colours = QPrinter::Color) {
+  FakeReportHost host;
+  host.dialog.path = OutputPath(name + ".pdf");
+  host.dialog.pageSize = size;
+  host.dialog.orientation = orientation;
+  host.dialog.colorMode = colours;
+  PrintReport(ds, host);
+  if (host.ended.size() != 1) return {};
+  return {host.ended[0], host.printer.Printer().pageLayout().paintRect(QPageLayout::Point)};
+}
+
 // The report page of a project drawn for a PDF printer (with its metrics)
 // and not printed: its items show where everything stands.
 class DrawnPage {
@@ -288,5 +313,109 @@ class DrawnPage {
   QPrinter printer_;
   std::unique_ptr<ReportPage> page_;
 };
+
+}  // namespace tamrel::testing
+
+namespace tamrel::testing {
+
+// A word of a PDF page as pdftotext -bbox-layout finds it: its text and
+// its box in points, y down from the top of the page.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+// The words of the first page of a PDF in pdftotext's reading order, and
+// the page's size in points.
+struct PdfWordPage {
+  QSizeF size;
+  std::vector<PdfWord> words;
+};
+
+inline PdfWordPage PdfWords(const QString& pdf) {
+  const QString xhtml =
+      RunTool("pdftotext", {"-bbox-layout", "-f", "1", "-l", "1", pdf, "-"}).value_or(QString());
+  PdfWordPage page;
+  static const QRegularExpression size(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+  const auto s = size.match(xhtml);
+  if (s.hasMatch()) page.size = QSizeF(s.captured(1).toDouble(), s.captured(2).toDouble());
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+  for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+    const auto m = it.next();
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+    page.words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
+  }
+  return page;
+}
+
+// The pairs of words whose boxes overlap by more than `tolerance` points
+// both across and down: words printed over each other. Words that only
+// touch, as the letters of one word do, are not counted.
+inline QStringList OverprintedWords(const std::vector<PdfWord>& words, double tolerance = 0.05) {
+  QStringList pairs;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      const QRectF both = words[i].box.intersected(words[j].box);
+      if (both.width() > tolerance && both.height() > tolerance) {
+        pairs.push_back(words[i].text + " / " + words[j].text);
+      }
+    }
+  }
+  return pairs;
+}
+
+}  // namespace tamrel::testing
+
+namespace tamrel::testing {
+
+// Empty where `page` is the portrait A4 page `portrait` put on other paper:
+// what stands in the portrait page's drawing area (`portraitArea`, points)
+// scaled by one factor in both directions to the largest size the other
+// page's drawing area (`area`) holds, at its top and centred across it,
+// every word within `tolerance` points of its place. Else the first word
+// that is not.
+inline QString NotThePortraitPageScaled(const PdfWordPage& portrait, const QRectF& portraitArea,
+                                        const PdfWordPage& page, const QRectF& area,
+                                        double tolerance = 0.5) {
+  if (page.words.size() != portrait.words.size() || page.words.empty()) {
+    return QString("%1 words, the portrait page has %2")
+        .arg(page.words.size())
+        .arg(portrait.words.size());
+  }
+  const double zoom =
+      std::min(area.width() / portraitArea.width(), area.height() / portraitArea.height());
+  const QPointF offset =
+      area.topLeft() + QPointF((area.width() - zoom * portraitArea.width()) / 2, 0);
+  // Each word of the portrait page at its place, in whatever order the
+  // reader finds them.
+  std::vector<bool> found(page.words.size(), false);
+  for (const PdfWord& was : portrait.words) {
+    const QRectF expected((was.box.topLeft() - portraitArea.topLeft()) * zoom + offset,
+                          was.box.size() * zoom);
+    const auto near = [&](const QRectF& box) {
+      return std::abs(box.left() - expected.left()) <= tolerance &&
+             std::abs(box.top() - expected.top()) <= tolerance &&
+             std::abs(box.right() - expected.right()) <= tolerance &&
+             std::abs(box.bottom() - expected.bottom()) <= tolerance;
+    };
+    bool placed = false;
+    for (std::size_t i = 0; i < page.words.size() && !placed; ++i) {
+      if (!found[i] && page.words[i].text == was.text && near(page.words[i].box)) {
+        found[i] = placed = true;
+      }
+    }
+    if (!placed) {
+      return QString("no \"%1\" at (%2, %3)-(%4, %5)")
+          .arg(was.text)
+          .arg(expected.left())
+          .arg(expected.top())
+          .arg(expected.right())
+          .arg(expected.bottom());
+    }
+  }
+  return {};
+}
 
 }  // namespace tamrel::testing

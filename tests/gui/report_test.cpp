@@ -228,7 +228,7 @@ class ReportCommandTest : public QObject {
                                 "1/1",
                                 "Date: " + date,
                                 "Time: 9:5",
-                                "File: " + dir.filePath("tank a.tmr").toLower(),
+                                "File: " + dir.filePath("Tank A.tmr"),
                                 "Design Condition: LRDF meth.od",
                                 "Allowable Usage Factor: UF = 1.00",
                                 "Plate: S355 fy = 345 MPa",
@@ -1318,6 +1318,60 @@ class ReportContentTest : public QObject {
                                          "UF = IR/I = 1.091E+8/1.691E+7 = 6.45 <= 1.00"}));
   }
 
+  // On other paper or in landscape the report is the portrait A4 page,
+  // scaled by one factor in both directions to the largest size the paper
+  // holds, at the top of the paper and centred across it: the same lines,
+  // no word printed over another.
+  void otherPaperPrintsThePortraitPage_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* what, QPageSize::PageSizeId size,
+                        QPageLayout::Orientation orientation, bool grey, const char* name) {
+      QTest::newRow(what) << int(size) << int(orientation) << grey << QString(name);
+    };
+    const auto landscape = QPageLayout::Landscape;
+    const auto portrait = QPageLayout::Portrait;
+    row("A4 landscape", QPageSize::A4, landscape, false, "report_a4_landscape");
+    row("A4 landscape, grey", QPageSize::A4, landscape, true, "report_a4_landscape_grey");
+    row("Letter", QPageSize::Letter, portrait, false, "report_letter");
+    row("Letter landscape", QPageSize::Letter, landscape, false, "report_letter_landscape");
+    row("A3", QPageSize::A3, portrait, false, "report_a3");
+    row("A3 landscape", QPageSize::A3, landscape, false, "report_a3_landscape");
+  }
+
+  void otherPaperPrintsThePortraitPage() {
+    QFETCH(int, size);
+    QFETCH(int, orientation);
+    QFETCH(bool, grey);
+    QFETCH(QString, name);
+    DesignState ds = testing::ShippedProject();
+    const testing::PrintedPaper a4 = testing::PrintOnPaper(
+        ds, "report_portrait", QPageSize(QPageSize::A4), QPageLayout::Portrait);
+    QVERIFY(!a4.pdf.isEmpty());
+    const testing::PdfWordPage portrait = testing::PdfWords(a4.pdf);
+    QVERIFY(portrait.words.size() > 200);
+    QCOMPARE(testing::OverprintedWords(portrait.words), QStringList());
+
+    const QPageSize paper(static_cast<QPageSize::PageSizeId>(size));
+    const auto turned = static_cast<QPageLayout::Orientation>(orientation);
+    const testing::PrintedPaper other = testing::PrintOnPaper(
+        ds, name, paper, turned, grey ? QPrinter::GrayScale : QPrinter::Color);
+    QVERIFY(!other.pdf.isEmpty());
+    QVERIFY(testing::RenderPng(other.pdf, name, 60));
+    const testing::PdfWordPage page = testing::PdfWords(other.pdf);
+    const QSizeF points =
+        QPageLayout(paper, turned, QMarginsF()).fullRect(QPageLayout::Point).size();
+    QVERIFY(std::abs(page.size.width() - points.width()) < 1);
+    QVERIFY(std::abs(page.size.height() - points.height()) < 1);
+    QCOMPARE(testing::OverprintedWords(page.words), QStringList());
+    QCOMPARE(testing::PdfLines(other.pdf), testing::PdfLines(a4.pdf));
+    const QString misplaced =
+        testing::NotThePortraitPageScaled(portrait, a4.area, page, other.area);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+  }
+
   void columnType() {
     DesignState ds = testing::ShippedProject();
     ds.cyltype = kColumnBuckling;
@@ -1559,6 +1613,76 @@ class ReportContentTest : public QObject {
       QVERIFY(lb.contains("==> OK") || lb.contains("==> NOK"));
       QVERIFY2(text.contains(Squeezed(lb)), qPrintable(lb));
     }
+  }
+
+  // Every text of the page stays on it, within the drawing area, and the
+  // profile sections' type lines print over nothing, whatever the size of
+  // the built-up profiles: the longest type lines, of an L built-up,
+  // cold-formed ring frame beside the stiffener, of the ring frame alone,
+  // and of a stiffener beside the ring frame.
+  void everyTextStaysOnThePage_data() {
+    QTest::addColumn<int>("cyltype");
+    QTest::addColumn<bool>("bigRing");
+    QTest::addColumn<bool>("bigStiffener");
+    QTest::newRow("ring frame beside the stiffener") << int(kStringerStiffened) << true << false;
+    QTest::newRow("ring frame alone") << int(kRingStiffened) << true << false;
+    QTest::newRow("stiffener beside the ring frame") << int(kStringerStiffened) << false << true;
+  }
+
+  void everyTextStaysOnThePage() {
+    QFETCH(int, cyltype);
+    QFETCH(bool, bigRing);
+    QFETCH(bool, bigStiffener);
+    DesignState ds = testing::ShippedProject();
+    ds.cyltype = static_cast<std::int16_t>(cyltype);
+    ds.ringfab = kColdFormed;
+    if (bigRing) {
+      ds.ringtype = kLBuiltUp;
+      ds.girdlb_h = Variant(999999.0f);
+      ds.girdlb_b = Variant(999999.0f);
+      ds.girdlb_tw = Variant(9999.9f);
+      ds.girdlb_tf = 9999.9f;
+    }
+    if (bigStiffener) {
+      ds.stifftype = kLBuiltUp;
+      ds.stifflb_h = Variant(12345678.0f);
+      ds.stifflb_b = Variant(12345678.0f);
+      ds.stifflb_tw = Variant(1234567.0f);
+      ds.stifflb_tf = 1234567.0f;
+    }
+    Recalculate(ds);
+    const testing::PrintedPaper printed =
+        testing::PrintOnPaper(ds, QStringLiteral("report_big_") + QTest::currentDataTag(),
+                              QPageSize(QPageSize::A4), QPageLayout::Portrait);
+    QVERIFY(!printed.pdf.isEmpty());
+    const QString line =
+        bigRing ? "Ringframe Profile: L999999x999999x9999.9x9999.9 "
+                  "(Cold-formed) (built-up)"
+                : "Stiffener Profile: L12345680x12345680x1234567.0x1234567.0 (built-up)";
+    QVERIFY2(Squeezed(PdfText(printed.pdf)).contains(Squeezed(line)),
+             qPrintable(PdfText(printed.pdf)));
+    const testing::PdfWordPage page = testing::PdfWords(printed.pdf);
+    QVERIFY(!page.words.empty());
+    for (const testing::PdfWord& word : page.words) {
+      QVERIFY2(printed.area.contains(word.box),
+               qPrintable(QString("\"%1\" ends at %2 pt, the drawing area at %3 pt")
+                              .arg(word.text)
+                              .arg(word.box.right())
+                              .arg(printed.area.right())));
+    }
+    // The headings' row: no word over another. (Result values wider than
+    // their column run left over their "=", as they do at any paper.)
+    std::vector<testing::PdfWord> headings;
+    double row = -1;
+    for (const testing::PdfWord& word : page.words) {
+      if (word.text == "Profile:") row = word.box.center().y();
+    }
+    QVERIFY(row > 0);
+    for (const testing::PdfWord& word : page.words) {
+      if (word.box.top() < row && word.box.bottom() > row) headings.push_back(word);
+    }
+    QVERIFY(headings.size() >= 5);
+    QCOMPARE(testing::OverprintedWords(headings), QStringList());
   }
 
   // A bulb flat prints the flange derived for its bulb, not a table value.
