@@ -74,6 +74,27 @@ Rows Cells(const ProfileTable& t) {
   return rows;
 }
 
+// The five data tables the program loads at start-up, in that order.
+constexpr const char* kTableFiles[] = {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile,
+                                       kFlatbarFile};
+
+// Copies every shipped data table into `dir`.
+void CopyShippedTables(const TempDir& dir) {
+  for (const char* f : kTableFiles) fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
+}
+
+// Every table of `ds` holds what it held in `before`.
+void ExpectTablesAsBefore(const DesignState& ds, const DesignState& before) {
+  EXPECT_EQ(ds.mat.matlast, before.mat.matlast);
+  EXPECT_EQ(ds.mat.matname, before.mat.matname);
+  EXPECT_EQ(ds.mat.mattab, before.mat.mattab);
+  for (auto table :
+       {&DesignState::bfprof, &DesignState::lprof, &DesignState::tprof, &DesignState::fprof}) {
+    EXPECT_EQ((ds.*table).last, (before.*table).last);
+    EXPECT_EQ((ds.*table).cell, (before.*table).cell);
+  }
+}
+
 // ---- Profile rows: line ends, split rows, blanks ----
 
 struct ParseCase {
@@ -466,15 +487,13 @@ TEST(LoadAllTables, AMissingFileIsNamedInStartUpOrder) {
 // byte-order mark, is refused as damaged, for each of the five tables;
 // the table loaded before stays as it was.
 TEST(LoadAllTables, ATableFileOfNoRowsIsRefused) {
-  const char* const files[] = {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile,
-                               kFlatbarFile};
   const std::string noRows[] = {"", "\n", "\r\n  \r\n\t\n\n", "\xEF\xBB\xBF",
                                 "\xEF\xBB\xBF\r\n \r\n"};
-  for (const char* file : files) {
+  for (const char* file : kTableFiles) {
     for (const std::string& text : noRows) {
       SCOPED_TRACE(std::string(file) + ", " + std::to_string(text.size()) + " bytes");
       TempDir dir;
-      for (const char* f : files) fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
+      CopyShippedTables(dir);
       DesignState ds;
       ds.apppath = dir.path().string();
       LoadAllTables(ds);
@@ -489,14 +508,7 @@ TEST(LoadAllTables, ATableFileOfNoRowsIsRefused) {
         EXPECT_EQ(e.file(), path);
         EXPECT_EQ(e.line(), 0);
       }
-      EXPECT_EQ(ds.mat.matlast, before.mat.matlast);
-      EXPECT_EQ(ds.mat.matname, before.mat.matname);
-      EXPECT_EQ(ds.mat.mattab, before.mat.mattab);
-      for (auto table :
-           {&DesignState::bfprof, &DesignState::lprof, &DesignState::tprof, &DesignState::fprof}) {
-        EXPECT_EQ((ds.*table).last, (before.*table).last);
-        EXPECT_EQ((ds.*table).cell, (before.*table).cell);
-      }
+      ExpectTablesAsBefore(ds, before);
     }
   }
 }
@@ -564,10 +576,7 @@ TEST(LoadAllTables, AnEditedRowThatCannotExistIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     TempDir dir;
-    for (const char* f :
-         {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
-      fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
-    }
+    CopyShippedTables(dir);
     DesignState ds;
     ds.apppath = dir.path().string();
     LoadAllTables(ds);
@@ -581,12 +590,7 @@ TEST(LoadAllTables, AnEditedRowThatCannotExistIsRefused) {
       EXPECT_EQ(std::string(e.what()),
                 "Data table \"" + path + "\", line " + std::to_string(c.line) + ": " + c.problem);
     }
-    EXPECT_EQ(ds.mat.mattab, before.mat.mattab);
-    for (auto table :
-         {&DesignState::bfprof, &DesignState::lprof, &DesignState::tprof, &DesignState::fprof}) {
-      EXPECT_EQ((ds.*table).last, (before.*table).last);
-      EXPECT_EQ((ds.*table).cell, (before.*table).cell);
-    }
+    ExpectTablesAsBefore(ds, before);
   }
 }
 
@@ -654,8 +658,7 @@ TEST(ParseProfileTable, ARowThatDescribesNoSectionIsRefused) {
 // row in the middle with the rows after it gone, is refused: the last row
 // has no line end.
 TEST(LoadAllTables, AShippedTableCutInsideANumberIsRefused) {
-  for (const char* file :
-       {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
+  for (const char* file : kTableFiles) {
     const std::string whole = ReadWhole(fs::path(TAMREL_DATA_DIR) / file);
     ASSERT_EQ(whole.back(), '\n') << file;
     std::vector<std::size_t> lineEnds;
@@ -681,10 +684,7 @@ TEST(LoadAllTables, AShippedTableCutInsideANumberIsRefused) {
     for (const auto& cut : cuts) {
       SCOPED_TRACE(std::string(file) + ", " + cut.what);
       TempDir dir;
-      for (const char* f :
-           {kMaterialFile, kBulbFlatFile, kLProfileFile, kTProfileFile, kFlatbarFile}) {
-        fs::copy_file(fs::path(TAMREL_DATA_DIR) / f, dir.path() / f);
-      }
+      CopyShippedTables(dir);
       dir.Write(file, whole.substr(0, cut.length));
       DesignState ds;
       ds.apppath = dir.path().string();

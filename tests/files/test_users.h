@@ -110,48 +110,45 @@ class ProtectedSymlinksSetting {
   int lock_ = -1;
 };
 
-// A shared folder as /tmp is one: a fresh folder of root's, sticky, that
-// every user may write (mode 1777); removed with what it holds at the end.
-class SharedStickyFolder {
+// A fresh folder under /tmp, removed with what it holds at the end.
+class TmpFolder {
  public:
-  SharedStickyFolder() {
-    char name[] = "/tmp/tamrel-shared-XXXXXX";
-    if (::mkdtemp(name) != nullptr && ::chmod(name, 01777) == 0) path_ = name;
-  }
-  ~SharedStickyFolder() {
+  ~TmpFolder() {
     if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
   }
-  SharedStickyFolder(const SharedStickyFolder&) = delete;
-  SharedStickyFolder& operator=(const SharedStickyFolder&) = delete;
+  TmpFolder(const TmpFolder&) = delete;
+  TmpFolder& operator=(const TmpFolder&) = delete;
   bool Made() const { return !path_.empty(); }
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ protected:
+  // Makes /tmp/<prefix>XXXXXX, given to `owner` where there is one, with
+  // the permissions `mode`; Made() tells whether all of it was done.
+  TmpFolder(const char* prefix, const TestUser* owner, mode_t mode) {
+    std::string name = std::string("/tmp/") + prefix + "XXXXXX";
+    if (::mkdtemp(name.data()) != nullptr &&
+        (owner == nullptr || ::chown(name.c_str(), owner->uid, owner->gid) == 0) &&
+        ::chmod(name.c_str(), mode) == 0) {
+      path_ = name;
+    }
+  }
 
  private:
   std::string path_;
 };
 
-// A folder of the user's own (mode 0700), removed at the end.
-class OwnFolder {
+// A shared folder as /tmp is one: a fresh folder of root's, sticky, that
+// every user may write (mode 1777); removed with what it holds at the end.
+class SharedStickyFolder : public TmpFolder {
  public:
-  explicit OwnFolder(const TestUser& user) {
-    char name[] = "/tmp/tamrel-own-XXXXXX";
-    if (::mkdtemp(name) != nullptr && ::chown(name, user.uid, user.gid) == 0 &&
-        ::chmod(name, 0700) == 0) {
-      path_ = name;
-    }
-  }
-  ~OwnFolder() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  OwnFolder(const OwnFolder&) = delete;
-  OwnFolder& operator=(const OwnFolder&) = delete;
-  bool Made() const { return !path_.empty(); }
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  SharedStickyFolder() : TmpFolder("tamrel-shared-", nullptr, 01777) {}
+};
 
- private:
-  std::string path_;
+// A folder of the user's own (mode 0700), removed at the end.
+class OwnFolder : public TmpFolder {
+ public:
+  explicit OwnFolder(const TestUser& user) : TmpFolder("tamrel-own-", &user, 0700) {}
 };
 
 // A link made by the user (in a child process that became the user), so

@@ -205,15 +205,21 @@ bool Shows(const QImage& bar, const QImage& lettering) {
 
 }  // namespace
 
-// openbox with a rule that opens the program's main window maximized; the
-// user then restores it (as a taskbar's or a key binding's "restore" asks the
-// manager to).
-class MaximizeRuleRestoreTest : public QObject {
+// The test classes below: numbers as the C locale writes them.
+class WindowManagerTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
+};
 
+// openbox with a rule that opens the program's main window maximized; the
+// user then restores it (as a taskbar's or a key binding's "restore" asks the
+// manager to).
+class MaximizeRuleRestoreTest : public WindowManagerTest {
+  Q_OBJECT
+
+ private slots:
   // Restored, the frame is 1024 x 768 (scaled by the toolkit's dots per
   // inch), centred across the screen and on it, its top-left corner inside
   // the available area.
@@ -247,12 +253,10 @@ class MaximizeRuleRestoreTest : public QObject {
 };
 
 // openbox with a rule that puts the main window's frame at 40,30.
-class PositionRuleTest : public QObject {
+class PositionRuleTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   // The window stands where the rule puts it, at its own size.
   void theRulesPlaceStands() {
     StartedWindow s;
@@ -269,12 +273,10 @@ class PositionRuleTest : public QObject {
 };
 
 // openbox with a rule that makes the main window 900 x 600 large.
-class SizeRuleTest : public QObject {
+class SizeRuleTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   // The window keeps the rule's size.
   void theRulesSizeStands() {
     StartedWindow s;
@@ -289,12 +291,10 @@ class SizeRuleTest : public QObject {
 };
 
 // The tiling manager i3: every window is a tile of the screen.
-class TilingManagerTest : public QObject {
+class TilingManagerTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   // The window fills its tile: its client area is the one i3 lays out,
   // and the toolkit's idea of it (what it draws) is the X server's.
   void theWindowFillsItsTile() {
@@ -319,12 +319,10 @@ class TilingManagerTest : public QObject {
 
 // openbox keeping strips of an 800 x 600 screen free, as panels do: the
 // available area is smaller than the screen on every side.
-class PanelPlacementTest : public QObject {
+class PanelPlacementTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   // The main window, larger than the available area, has its top-left
   // corner at the area's, not under the panel; a section dialog that fits
   // lies wholly inside the area, also the trapezoid dialog, which lines up
@@ -370,12 +368,10 @@ class PanelPlacementTest : public QObject {
 // larger than the screen, keeps its size as it always had it (the design's
 // outer size less a guessed border and title bar) and its top-left corner
 // at the screen's.
-class NoWindowManagerTest : public QObject {
+class NoWindowManagerTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   void aWindowLargerThanTheScreenStandsAtItsCorner() {
     StartedWindow s;
     QVERIFY(s.active);
@@ -390,12 +386,10 @@ class NoWindowManagerTest : public QObject {
 
 // A message box titled "Tamrel DNV" over a short message, under openbox:
 // the frame shows the whole title, as over a long message, not "T...".
-class MessageBoxTitleTest : public QObject {
+class MessageBoxTitleTest : public WindowManagerTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
   void aShortMessageShowsTheWholeTitle() {
     StartedWindow s;
     QVERIFY(s.active);

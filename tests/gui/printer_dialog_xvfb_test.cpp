@@ -97,6 +97,25 @@ class PipeWatchdog {
   std::thread thread_;
 };
 
+// Runs what the user does once the present poll has returned: a window it
+// opens (a message, a question) runs an event loop of its own, in which the
+// polling timer fires only once its poll has returned.
+void Later(std::function<void()> act, QObject* window) {
+  QTimer::singleShot(0, window, std::move(act));
+}
+
+// Chooses Qt's PDF output in the print dialog and types `name` into its
+// file box.
+void ChoosePdfFile(QPrintDialog* dialog, const QString& name) {
+  if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
+    list->setCurrentIndex(list->findText(QStringLiteral("Print to File (PDF)")));
+  }
+  if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    box->selectAll();
+    QTest::keyClicks(box, name);
+  }
+}
+
 // The user at the print dialog: chooses Qt's PDF output, types the name
 // into the file box and presses Return; answers every message box as one
 // who goes along (Yes where it asks, else OK); and presses Escape when the
@@ -140,13 +159,7 @@ class UserAtTheDialog {
     if (dialog == nullptr) return;
     if (!shown) {
       shown = true;
-      if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
-        list->setCurrentIndex(list->findText(QStringLiteral("Print to File (PDF)")));
-      }
-      if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-        box->selectAll();
-        QTest::keyClicks(box, name_);
-      }
+      ChoosePdfFile(dialog, name_);
       Later([dialog] { QTest::keyClick(dialog, Qt::Key_Return); }, dialog);
       return;
     }
@@ -168,13 +181,6 @@ class UserAtTheDialog {
     }
     escaped_ = true;
     Later([dialog] { QTest::keyClick(dialog, Qt::Key_Escape); }, dialog);
-  }
-
-  // Runs what the user does once this poll has returned: a window it opens
-  // (a message, a question) runs an event loop of its own, in which this
-  // timer fires only once its poll has returned.
-  static void Later(std::function<void()> act, QObject* window) {
-    QTimer::singleShot(0, window, std::move(act));
   }
 
   static constexpr int kPatience = 100;  // polls of 20 ms
@@ -355,13 +361,7 @@ class UserChoosingThePaper {
     if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
       if (step_ == Step::Start) {
         shown = true;
-        if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printers"))) {
-          list->setCurrentIndex(list->findText(QStringLiteral("Print to File (PDF)")));
-        }
-        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-          box->selectAll();
-          QTest::keyClicks(box, name_);
-        }
+        ChoosePdfFile(dialog, name_);
         auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
         if (paper_.isEmpty() && orientation_.isEmpty()) {
           chosen = true;
@@ -429,10 +429,6 @@ class UserChoosingThePaper {
     Later([properties, ok] { ok != nullptr ? ok->click() : properties->reject(); }, properties);
   }
 
-  static void Later(std::function<void()> act, QObject* window) {
-    QTimer::singleShot(0, window, std::move(act));
-  }
-
   QString name_;
   QString paper_;
   QString orientation_;
@@ -447,6 +443,36 @@ class QtDialogReportHost : public testing::FakeReportHost {
   QtPrinterDialogService qtDialog;
   PrinterDialogService& PrinterDialog() override { return qtDialog; }
 };
+
+// The shipped project printed through Qt's dialog by the user who types
+// `name` into its file box; the PDF written is kept.
+struct PrintThroughTheDialog {
+  explicit PrintThroughTheDialog(const QString& name, const QString& screenshot = QString())
+      : user(name, screenshot) {
+    host.keepPdf = true;
+  }
+  void Print() { PrintReport(ds, host); }
+
+  DesignState ds = testing::ShippedProject();
+  QtDialogReportHost host;
+  UserAtTheDialog user;
+};
+
+// The print refused with the program's message, the dialog open again
+// after it, nothing ended.
+void ExpectRefused(const PrintThroughTheDialog& p, const QString& name) {
+  QCOMPARE(p.user.messages, QStringList({KeepFormulasTogether("can't print - " + name)}));
+  QVERIFY(p.user.stayedOpen);
+  QVERIFY(p.host.ended.isEmpty());
+}
+
+// The report printed to `name`, with Qt's question whether to replace the
+// file there first where `replaced`, and no other message.
+void ExpectPrinted(const PrintThroughTheDialog& p, const QString& name, bool replaced) {
+  QCOMPARE(p.user.messages.size(), qsizetype(replaced ? 1 : 0));
+  if (replaced) QVERIFY(p.user.messages[0].contains("already exists"));
+  QCOMPARE(p.host.ended, QStringList({name}));
+}
 
 }  // namespace
 
@@ -477,39 +503,33 @@ class PrinterDialogNameTest : public QObject {
                                    ? testing::OutputPath("print_dialog_refused_name.png")
                                    : QString();
 
-    DesignState ds = testing::ShippedProject();
-    QtDialogReportHost host;
-    host.keepPdf = true;
+    PrintThroughTheDialog p(name, screenshot);
     bool waited = false;
-    UserAtTheDialog user(name, screenshot);
     {
       const PipeWatchdog watchdog(PipesIn(dir.path()), std::chrono::seconds(5));
-      PrintReport(ds, host);
+      p.Print();
       waited = watchdog.Fired();
     }
-    QVERIFY(user.shown);
+    QVERIFY(p.user.shown);
     QVERIFY2(!waited, "the print dialog waited for a reader of a pipe");
-    QVERIFY(!user.silent);
+    QVERIFY(!p.user.silent);
     // The program's own messages after the dialog: none.
-    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    QVERIFY2(p.host.messages.isEmpty(), qPrintable(p.host.messages.join(" | ")));
 
     QMap<QString, QString> after = before;
     if (c.refused) {
       // The program's message, as its message box shows it.
-      QCOMPARE(user.messages, QStringList({KeepFormulasTogether("can't print - " + name)}));
-      QVERIFY(user.stayedOpen);
-      QVERIFY(host.ended.isEmpty());
-      if (!screenshot.isEmpty()) QVERIFY(user.pictured);
+      ExpectRefused(p, name);
+      if (QTest::currentTestFailed()) return;
+      if (!screenshot.isEmpty()) QVERIFY(p.user.pictured);
     } else {
       // Only Qt's question whether to replace a file that is there.
-      const bool there = before.value(kReport) == "file";
-      QCOMPARE(user.messages.size(), qsizetype(there ? 1 : 0));
-      if (there) QVERIFY(user.messages[0].contains("already exists"));
-      QVERIFY(!user.stayedOpen);
-      QCOMPARE(host.ended, QStringList({name}));
+      QVERIFY(!p.user.stayedOpen);
+      ExpectPrinted(p, name, before.value(kReport) == "file");
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(testing::PdfPages(dir.filePath(kReport)), 1);
       // The name is offered again as it was chosen.
-      QCOMPARE(host.printer.OfferedPdfFile(ds.filename), name);
+      QCOMPARE(p.host.printer.OfferedPdfFile(p.ds.filename), name);
       after.insert(kReport, "file");
     }
     QCOMPARE(Holdings(dir.path()), after);
@@ -557,18 +577,14 @@ class PrinterDialogNameTest : public QObject {
     }
     const QMap<QString, QString> before = Holdings(own.path());
 
-    DesignState ds = testing::ShippedProject();
-    QtDialogReportHost host;
-    host.keepPdf = true;
-    UserAtTheDialog user(name, QString());
-    PrintReport(ds, host);
-    QVERIFY(user.shown);
-    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
+    PrintThroughTheDialog p(name);
+    p.Print();
+    QVERIFY(p.user.shown);
+    QVERIFY2(p.host.messages.isEmpty(), qPrintable(p.host.messages.join(" | ")));
     if (planted) {
-      QCOMPARE(user.messages, QStringList({KeepFormulasTogether("can't print - " + name)}));
-      QVERIFY(user.stayedOpen);
-      QCOMPARE(user.nameWhenBack, name);
-      QVERIFY(host.ended.isEmpty());
+      ExpectRefused(p, name);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(p.user.nameWhenBack, name);
       QCOMPARE(Holdings(own.path()), before);
       if (fileThere) {
         QFile file(notes);
@@ -576,9 +592,8 @@ class PrinterDialogNameTest : public QObject {
         QCOMPARE(file.readAll(), QByteArray("an earlier file\n"));
       }
     } else {
-      QCOMPARE(user.messages.size(), qsizetype(1));
-      QVERIFY(user.messages[0].contains("already exists"));
-      QCOMPARE(host.ended, QStringList({name}));
+      ExpectPrinted(p, name, true);
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(testing::PdfPages(notes), 1);
     }
     QCOMPARE(Holdings(QString::fromStdString(shared.Path())).keys(), QStringList({"report.pdf"}));
@@ -609,16 +624,12 @@ class PrinterDialogNameTest : public QObject {
     QCOMPARE(::symlink("bad\xff.pdf", (folder + "/inv.pdf").c_str()), 0);
     const QString name = tmp.path() + "/inv.pdf";
 
-    DesignState ds = testing::ShippedProject();
-    QtDialogReportHost host;
-    host.keepPdf = true;
-    UserAtTheDialog user(name, QString());
-    PrintReport(ds, host);
-    QVERIFY(user.shown);
-    QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join(" | ")));
-    QCOMPARE(user.messages.size(), qsizetype(targetThere ? 1 : 0));
-    if (targetThere) QVERIFY(user.messages[0].contains("already exists"));
-    QCOMPARE(host.ended, QStringList({name}));
+    PrintThroughTheDialog p(name);
+    p.Print();
+    QVERIFY(p.user.shown);
+    QVERIFY2(p.host.messages.isEmpty(), qPrintable(p.host.messages.join(" | ")));
+    ExpectPrinted(p, name, targetThere);
+    if (QTest::currentTestFailed()) return;
     std::vector<std::string> held;
     for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
       held.push_back(e.path().filename().string());
@@ -644,17 +655,13 @@ class PrinterDialogNameTest : public QObject {
     QVERIFY(OldFile(dir.filePath("first.pdf")) && OldFile(dir.filePath("second.pdf")));
     const QString name = dir.filePath("link.pdf");
     QVERIFY(Link("first.pdf", name));
-    DesignState ds = testing::ShippedProject();
-    QtDialogReportHost host;
-    host.keepPdf = true;
-    UserAtTheDialog user(name, QString());
+    PrintThroughTheDialog p(name);
     bool moved = false;
-    user.beforeAnswer = [&] { moved = QFile::remove(name) && Link("second.pdf", name); };
-    PrintReport(ds, host);
+    p.user.beforeAnswer = [&] { moved = QFile::remove(name) && Link("second.pdf", name); };
+    p.Print();
     QVERIFY(moved);
-    QCOMPARE(user.messages.size(), qsizetype(1));
-    QVERIFY(user.messages[0].contains("already exists"));
-    QCOMPARE(host.ended, QStringList({name}));
+    ExpectPrinted(p, name, true);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(testing::PdfPages(dir.filePath("first.pdf")), 1);
     QFile second(dir.filePath("second.pdf"));
     QVERIFY(second.open(QIODevice::ReadOnly));
@@ -672,18 +679,15 @@ class PrinterDialogNameTest : public QObject {
     QVERIFY(Link("missing/report.pdf", name));
     const QMap<QString, QString> before = Holdings(dir.path());
 
-    DesignState ds = testing::ShippedProject();
-    QtDialogReportHost host;
-    host.keepPdf = true;
-    UserAtTheDialog user(name, QString());
-    PrintReport(ds, host);
-    QVERIFY(user.shown);
-    QCOMPARE(user.messages.size(), qsizetype(1));
-    QVERIFY2(user.messages[0].contains("is not writable"), qPrintable(user.messages[0]));
-    QVERIFY(user.stayedOpen);
-    QCOMPARE(user.nameWhenBack, name);
-    QVERIFY(host.messages.isEmpty());
-    QVERIFY(host.ended.isEmpty());
+    PrintThroughTheDialog p(name);
+    p.Print();
+    QVERIFY(p.user.shown);
+    QCOMPARE(p.user.messages.size(), qsizetype(1));
+    QVERIFY2(p.user.messages[0].contains("is not writable"), qPrintable(p.user.messages[0]));
+    QVERIFY(p.user.stayedOpen);
+    QCOMPARE(p.user.nameWhenBack, name);
+    QVERIFY(p.host.messages.isEmpty());
+    QVERIFY(p.host.ended.isEmpty());
     QCOMPARE(Holdings(dir.path()), before);
   }
 };

@@ -1636,19 +1636,22 @@ class ReportContentTest : public QObject {
     DesignState ds = testing::ShippedProject();
     ds.cyltype = static_cast<std::int16_t>(cyltype);
     ds.ringfab = kColdFormed;
+    // An L built-up profile as high as it is wide, its web and flange of
+    // one thickness.
+    const auto bigL = [](std::int16_t& type, Variant& h, Variant& b, Variant& tw, float& tf,
+                         float size, float thickness) {
+      type = kLBuiltUp;
+      h = Variant(size);
+      b = Variant(size);
+      tw = Variant(thickness);
+      tf = thickness;
+    };
     if (bigRing) {
-      ds.ringtype = kLBuiltUp;
-      ds.girdlb_h = Variant(999999.0f);
-      ds.girdlb_b = Variant(999999.0f);
-      ds.girdlb_tw = Variant(9999.9f);
-      ds.girdlb_tf = 9999.9f;
+      bigL(ds.ringtype, ds.girdlb_h, ds.girdlb_b, ds.girdlb_tw, ds.girdlb_tf, 999999.0f, 9999.9f);
     }
     if (bigStiffener) {
-      ds.stifftype = kLBuiltUp;
-      ds.stifflb_h = Variant(12345678.0f);
-      ds.stifflb_b = Variant(12345678.0f);
-      ds.stifflb_tw = Variant(1234567.0f);
-      ds.stifflb_tf = 1234567.0f;
+      bigL(ds.stifftype, ds.stifflb_h, ds.stifflb_b, ds.stifflb_tw, ds.stifflb_tf, 12345678.0f,
+           1234567.0f);
     }
     Recalculate(ds);
     const testing::PrintedPaper printed =

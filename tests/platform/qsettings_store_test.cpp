@@ -175,6 +175,14 @@ std::string LongPath(char letter, std::size_t length) {
   return "/p/" + std::string(length - 7, letter) + ".tmr";
 }
 
+// A folder in `top`, made, whose path is at least `length` bytes long.
+fs::path LongFolder(const QTemporaryDir& top, std::size_t length) {
+  fs::path folder = top.path().toStdString();
+  while (folder.string().size() < length) folder /= std::string(200, 'q');
+  fs::create_directories(folder);
+  return folder;
+}
+
 // The list file as an earlier run wrote it.
 std::string ListFile(const std::vector<std::string>& paths) {
   std::string text = "[Recent%20Files]\n";
@@ -353,9 +361,7 @@ TEST_F(QSettingsStoreTest, AWriteToAFullDiskKeepsTheList) {
   if (!testing::RunningAsRoot()) GTEST_SKIP() << "needs root to mount the full file system";
   QTemporaryDir projects;
   ASSERT_TRUE(projects.isValid());
-  fs::path folder = projects.path().toStdString();
-  while (folder.string().size() < 1100) folder /= std::string(200, 'q');
-  fs::create_directories(folder);
+  const fs::path folder = LongFolder(projects, 1100);
   const std::string project = (folder / "saved.tmr").string();
   const std::vector<std::string> list = {LongPath('a', 1100), LongPath('b', 1100),
                                          LongPath('c', 1100), LongPath('d', 1100)};
@@ -388,9 +394,7 @@ TEST_F(QSettingsStoreTest, AWriteToAFullDiskKeepsTheList) {
 TEST_F(QSettingsStoreTest, AfterAFailedWriteTheListInMemoryIsTheMenus) {
   QTemporaryDir projects;
   ASSERT_TRUE(projects.isValid());
-  fs::path folder = projects.path().toStdString();
-  while (folder.string().size() < 400) folder /= std::string(200, 'q');
-  fs::create_directories(folder);
+  const fs::path folder = LongFolder(projects, 400);
   const std::string saved = (folder / "saved.tmr").string();
   const std::string opened = (folder / "opened.tmr").string();
   {
