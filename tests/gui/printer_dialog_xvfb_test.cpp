@@ -614,6 +614,17 @@ class PrinterDialogNameTest : public QObject {
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const std::string folder = QFile::encodeName(tmp.path()).toStdString();
+    // Qt removes a folder by decoded names, which cannot name "bad\xff.pdf":
+    // the folder's entries are removed by their bytes before it goes.
+    struct EmptiedByBytes {
+      std::string folder;
+      ~EmptiedByBytes() {
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+          fs::remove_all(e.path(), ec);
+        }
+      }
+    } emptied{folder};
     const std::string target = folder + "/bad\xff.pdf";
     if (targetThere) {
       std::FILE* f = std::fopen(target.c_str(), "wb");
