@@ -30,9 +30,10 @@ QMargins GuessedFrame(int dpiX, int dpiY);
 // _NET_REQUEST_FRAME_EXTENTS, which the manager answers by setting
 // _NET_FRAME_EXTENTS on the unmapped window. The answer is waited for a
 // short, bounded time (0.3 s at most, as events, not by looking again and
-// again); a manager that does not answer by then gets the guess. Where no window manager runs the window gets no frame. On a
-// window system other than X11, the frame is what the toolkit knows of it
-// for the window it has made. Creates the window system's window.
+// again); a manager that does not answer by then gets the guess. Where no
+// window manager runs the window gets no frame. On a window system other
+// than X11, the frame is what the toolkit knows of it for the window it has
+// made. Creates the window system's window.
 ExpectedFrame AskFrameExtents(QWidget* window);
 
 }  // namespace tamrel

@@ -87,10 +87,9 @@ class PdfNameCheckingDialog : public QPrintDialog {
                                  .arg(chosen));
         return;
       case PdfOutputName::Refused:
-        messages_.ShowExclamation(
-            this, QString::fromLatin1(kCantPrint) +
-                      QString::fromStdString(
-                          NameForMessage(QDir::toNativeSeparators(chosen).toStdString())));
+        messages_.ShowExclamation(this, QString::fromLatin1(kCantPrint) +
+                                            QString::fromStdString(NameForMessage(
+                                                QDir::toNativeSeparators(chosen).toStdString())));
         return;
       case PdfOutputName::Existing:
         if (QMessageBox::question(
