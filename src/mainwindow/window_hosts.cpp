@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "calc/checks.h"
+#include "files/regular_file.h"
 #include "mainwindow/tamrel_window.h"
 #include "platform/file_dialog.h"
 #include "platform/focus_binder.h"
@@ -102,7 +103,10 @@ void WindowForCalc::SetCheckIhVisible(bool visible) {
 }
 
 void WindowForCalc::SetWindowCaption(const std::string& caption) {
-  window_.setWindowTitle(QString::fromStdString(caption));
+  // The caption ends in the project's path: shown with the escapes of a
+  // name in a message, so that a line end or a right-to-left override in
+  // the name cannot hide or turn round what the title bar says.
+  window_.setWindowTitle(QString::fromStdString(NameForMessage(caption)));
 }
 
 // ---- The section dialogs' host ----

@@ -490,10 +490,12 @@ class FileMenuTest : public QObject {
     w.MenuItem("mnusaveas")->trigger();
     QVERIFY(QFile::exists(p1));
     QCOMPARE(RecentCaptions(w), QStringList({"1. " + dir.filePath(shown)}));
+    QCOMPARE(w.windowTitle(), "Tamrel DNV: " + dir.filePath(shown));
     w.MenuItem("mnunew")->trigger();
     w.mnurecentfile[1]->trigger();
     QVERIFY(s.messages.shown.isEmpty());
     QCOMPARE(QString::fromStdString(s.ds.filename), p1);
+    QCOMPARE(w.windowTitle(), "Tamrel DNV: " + dir.filePath(shown));
     // Deleted: the message names it as the menu does.
     QVERIFY(QFile::remove(p1));
     w.MenuItem("mnunew")->trigger();
