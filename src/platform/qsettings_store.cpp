@@ -180,7 +180,7 @@ QSettingsStore::Stamp QSettingsStore::StampOf(const std::string& path) {
           static_cast<long long>(st.st_mtim.tv_nsec)};
 }
 
-const QSettingsStore::AppFile& QSettingsStore::Current(const std::string& app) const {
+QSettingsStore::AppFile& QSettingsStore::Current(const std::string& app) const {
   AppFile& file = apps_[app];
   if (file.path.empty()) file.path = AppSettings(app).fileName().toStdString();
   const Stamp now = StampOf(file.path);
@@ -219,8 +219,7 @@ void QSettingsStore::SaveSetting(const std::string& app, const std::string& sect
 // hold it.
 void QSettingsStore::SaveSettings(const std::string& app, const std::string& section,
                                   const Pairs& values) {
-  Current(app);
-  AppFile& file = apps_[app];
+  AppFile& file = Current(app);
   Sections changed = file.sections;
   for (const auto& [key, value] : values) changed[section][key] = value;
   const auto fail = [&](const std::string& why) {

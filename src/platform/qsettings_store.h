@@ -58,7 +58,8 @@ class QSettingsStore : public SettingsStore {
     Stamp stamp;
     Sections sections;
   };
-  const AppFile& Current(const std::string& app) const;
+  // The application's file as it now is on disk (read again when changed).
+  AppFile& Current(const std::string& app) const;
   static Stamp StampOf(const std::string& path);
 
   mutable std::map<std::string, AppFile> apps_;
