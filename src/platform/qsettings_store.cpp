@@ -154,8 +154,8 @@ QSettingsStore::Sections ReadSections(const std::string& app) {
   return sections;
 }
 
-}  // namespace
-
+// The text of an INI settings file holding sections, as QSettings reads it
+// back: the same sections, keys and text values.
 std::string SettingsFileText(const QSettingsStore::Sections& sections) {
   std::string text;
   for (const auto& [section, keys] : sections) {
@@ -168,6 +168,8 @@ std::string SettingsFileText(const QSettingsStore::Sections& sections) {
   }
   return text;
 }
+
+}  // namespace
 
 QSettingsStore::Stamp QSettingsStore::StampOf(const std::string& path) {
   struct stat st {};

@@ -65,8 +65,4 @@ class QSettingsStore : public SettingsStore {
   mutable std::map<std::string, AppFile> apps_;
 };
 
-// The text of an INI settings file holding sections, as QSettings reads it
-// back: the same sections, keys and text values.
-std::string SettingsFileText(const QSettingsStore::Sections& sections);
-
 }  // namespace tamrel
