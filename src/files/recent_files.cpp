@@ -5,8 +5,6 @@
 
 #include "files/regular_file.h"
 
-#include "files/regular_file.h"
-
 namespace tamrel {
 
 namespace {

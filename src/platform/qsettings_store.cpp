@@ -154,8 +154,8 @@ QSettingsStore::Sections ReadSections(const std::string& app) {
   return sections;
 }
 
-}  // namespace
-
+// The text of an INI settings file holding sections, as QSettings reads it
+// back: the same sections, keys and text values.
 std::string SettingsFileText(const QSettingsStore::Sections& sections) {
   std::string text;
   for (const auto& [section, keys] : sections) {
@@ -169,6 +169,8 @@ std::string SettingsFileText(const QSettingsStore::Sections& sections) {
   return text;
 }
 
+}  // namespace
+
 QSettingsStore::Stamp QSettingsStore::StampOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
@@ -180,7 +182,7 @@ QSettingsStore::Stamp QSettingsStore::StampOf(const std::string& path) {
           static_cast<long long>(st.st_mtim.tv_nsec)};
 }
 
-const QSettingsStore::AppFile& QSettingsStore::Current(const std::string& app) const {
+QSettingsStore::AppFile& QSettingsStore::Current(const std::string& app) const {
   AppFile& file = apps_[app];
   if (file.path.empty()) file.path = AppSettings(app).fileName().toStdString();
   const Stamp now = StampOf(file.path);
@@ -219,8 +221,7 @@ void QSettingsStore::SaveSetting(const std::string& app, const std::string& sect
 // hold it.
 void QSettingsStore::SaveSettings(const std::string& app, const std::string& section,
                                   const Pairs& values) {
-  Current(app);
-  AppFile& file = apps_[app];
+  AppFile& file = Current(app);
   Sections changed = file.sections;
   for (const auto& [key, value] : values) changed[section][key] = value;
   const auto fail = [&](const std::string& why) {

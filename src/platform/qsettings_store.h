@@ -58,14 +58,11 @@ class QSettingsStore : public SettingsStore {
     Stamp stamp;
     Sections sections;
   };
-  const AppFile& Current(const std::string& app) const;
+  // The application's file as it now is on disk (read again when changed).
+  AppFile& Current(const std::string& app) const;
   static Stamp StampOf(const std::string& path);
 
   mutable std::map<std::string, AppFile> apps_;
 };
-
-// The text of an INI settings file holding sections, as QSettings reads it
-// back: the same sections, keys and text values.
-std::string SettingsFileText(const QSettingsStore::Sections& sections);
 
 }  // namespace tamrel

@@ -7,14 +7,13 @@
 #include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calc/checks.h"
 #include "calc/defaults.h"
 #include "calc/result_tables.h"
+#include "files/project_test_support.h"
 
 namespace tamrel {
 namespace {
@@ -50,11 +49,6 @@ class TempDir {
  private:
   fs::path path_;
 };
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 ProfileTable LTable() {
   return DesignState().lprof;
@@ -659,7 +653,7 @@ TEST(ParseProfileTable, ARowThatDescribesNoSectionIsRefused) {
 // has no line end.
 TEST(LoadAllTables, AShippedTableCutInsideANumberIsRefused) {
   for (const char* file : kTableFiles) {
-    const std::string whole = ReadWhole(fs::path(TAMREL_DATA_DIR) / file);
+    const std::string whole = testing::ReadBytes(fs::path(TAMREL_DATA_DIR) / file);
     ASSERT_EQ(whole.back(), '\n') << file;
     std::vector<std::size_t> lineEnds;
     for (std::size_t i = 0; i < whole.size(); ++i) {

@@ -17,8 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "files/file_commands.h"
 #include "files/file_size_signal.h"
 #include "files/project_file.h"
+#include "files/project_test_support.h"
 #include "files/recent_files.h"
 
 namespace tamrel {
@@ -153,15 +152,8 @@ TEST_F(QSettingsStoreTest, RecentFileListOnTheStore) {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 fs::path SettingsFile() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope,
