@@ -179,8 +179,7 @@ double PrintProfileSections(DesignState& ds, ReportPage& page) {
   const bool stiffenerSection = ds.cyltype == kStringerStiffened && ds.stiffnote == 1;
   const bool ringSection =
       (ds.cyltype == kRingStiffened || ds.cyltype == kStringerStiffened) && ds.ring == 1;
-  // The body's right edge, where the section rules end.
-  const double pageRight = ds.rcols - 0.5 * ds.xmargin;
+  const double pageRight = BodyRight(ds);
 
   if (stiffenerSection) {
     ds.xshift = 0;
