@@ -332,25 +332,27 @@ bool LoadDims(DesignState& ds, MemberVars& m, int type) {
 
 }  // namespace
 
+std::string ProfileDimensions(ProfileShape shape, const std::string& H, const std::string& B,
+                              const std::string& tw, const std::string& tf) {
+  switch (shape) {
+    case ProfileShape::Angle:
+    case ProfileShape::Tee:
+    case ProfileShape::I: return H + "x" + B + "x" + tw + "x" + tf;
+    case ProfileShape::Flatbar:
+    case ProfileShape::BulbFlat: return H + "x" + tw;
+    case ProfileShape::RHS:
+    case ProfileShape::Trapezoid: return H + "x" + B + "x" + tw;
+  }
+  return "";
+}
+
 std::string ProfileCaption(std::int16_t type, const Variant& H, const Variant& B, const Variant& tw,
                            float tf, char dec) {
   if (!IsProfileType(type)) return "";
   const ProfileTypeInfo& info = ProfileTypeOf(type);
-  auto f = [dec](const Variant& v, const char* p) { return FormatNumber(v, p, dec); };
-  const std::string prefix = info.captionPrefix;
-  switch (info.shape) {
-    case ProfileShape::Angle:
-    case ProfileShape::Tee:
-    case ProfileShape::I:
-      return prefix + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0") + "x" +
-             FormatNumber(tf, "#0.0", dec);
-    case ProfileShape::Flatbar:
-    case ProfileShape::BulbFlat: return prefix + f(H, "00") + "x" + f(tw, "0.0");
-    case ProfileShape::RHS:
-    case ProfileShape::Trapezoid:
-      return prefix + f(H, "00") + "x" + f(B, "00") + "x" + f(tw, "0.0");
-  }
-  return "";
+  return info.captionPrefix +
+         ProfileDimensions(info.shape, FormatNumber(H, "00", dec), FormatNumber(B, "00", dec),
+                           FormatNumber(tw, "0.0", dec), FormatNumber(tf, "#0.0", dec));
 }
 
 namespace {

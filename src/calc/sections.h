@@ -12,6 +12,14 @@
 
 namespace tamrel {
 
+// The dimensions of a profile as its caption and the report's type line
+// show them, from the formatted H, B, tw and tf: "200x90x9.0x12.0" for a
+// flanged shape, "100x10.0" for the flat bar and the bulb flat,
+// "200x90x9.0" for the box and the trapezoid.
+enum class ProfileShape : std::uint8_t;
+std::string ProfileDimensions(ProfileShape shape, const std::string& H, const std::string& B,
+                              const std::string& tw, const std::string& tf);
+
 // Caption of a profile, e.g. "T200x90x9.0x12.0", "Fb100x10.0", "BF 200x10.0",
 // "RHS200x90x9.0". Returns an empty text for a code outside 0..9.
 std::string ProfileCaption(std::int16_t type, const Variant& H, const Variant& B, const Variant& tw,

@@ -38,23 +38,12 @@ ProfileIcon ProfileIconFor(ProfileShape shape, bool ringFrame) {
   return stiff_l;
 }
 
+// The inverse of ProfileIconFor, so that the two cannot disagree.
 ProfileShape ShapeOfIcon(ProfileIcon icon) {
-  using enum ProfileIcon;
-  switch (icon) {
-    case stiff_l:
-    case gird_l: return ProfileShape::Angle;
-    case stiff_t:
-    case gird_t: return ProfileShape::Tee;
-    case stiff_f:
-    case gird_f: return ProfileShape::Flatbar;
-    case stiff_hp:
-    case gird_hp: return ProfileShape::BulbFlat;
-    case stiff_rhs:
-    case gird_rhs: return ProfileShape::RHS;
-    case stiff_u:
-    case gird_u: return ProfileShape::Trapezoid;
-    case stiff_i:
-    case gird_i: return ProfileShape::I;
+  for (const ProfileTypeInfo& type : kProfileTypes) {
+    if (ProfileIconFor(type.shape, false) == icon || ProfileIconFor(type.shape, true) == icon) {
+      return type.shape;
+    }
   }
   return ProfileShape::Angle;
 }

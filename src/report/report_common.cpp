@@ -63,7 +63,7 @@ void PrintInField(ReportPage& page, double x, double y, double right, const std:
 }
 
 void SectionEndRule(const DesignState& ds, ReportPage& page) {
-  page.Line(ds.xmargin, ds.ypos, ds.rcols - 0.5 * ds.xmargin, ds.ypos);
+  page.Line(ds.xmargin, ds.ypos, BodyRight(ds), ds.ypos);
 }
 
 }  // namespace tamrel

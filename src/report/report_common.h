@@ -46,6 +46,11 @@ void ValueRow(DesignState& ds, ReportPage& page, std::string_view label, std::st
 void PrintInField(ReportPage& page, double x, double y, double right, const std::string& text,
                   bool lineEnd);
 
+// The body's right edge, where the section rules end.
+inline double BodyRight(const DesignState& ds) {
+  return ds.rcols - 0.5 * ds.xmargin;
+}
+
 // The rule that ends a section, across the page at y = ypos.
 void SectionEndRule(const DesignState& ds, ReportPage& page);
 

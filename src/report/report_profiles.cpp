@@ -9,6 +9,7 @@
 #include "calc/format.h"
 #include "calc/numeric.h"
 #include "calc/profile_types.h"
+#include "calc/sections.h"
 #include "report/report_common.h"
 #include "report/report_parts.h"
 
@@ -162,23 +163,10 @@ void PrintProfileSection(DesignState& ds, ReportPage& page, Member member, doubl
 
 std::optional<std::string> ProfileTypeLine(const DesignState& ds, int type, const Variant& h,
                                            const Variant& b, const Variant& tw, float tf) {
-  const std::string H = Format(ds, h, "00");
-  const std::string B = Format(ds, b, "00");
-  const std::string TW = Format(ds, tw, "0.0");
-  const std::string TF = Format(ds, tf, "#0.0");
   if (!IsProfileType(type)) return std::nullopt;
   const ProfileTypeInfo& info = ProfileTypeOf(type);
-  const std::string prefix = info.reportPrefix;
-  switch (info.shape) {
-    case ProfileShape::Angle:
-    case ProfileShape::Tee:
-    case ProfileShape::I: return prefix + H + "x" + B + "x" + TW + "x" + TF;
-    case ProfileShape::Flatbar:
-    case ProfileShape::BulbFlat: return prefix + H + "x" + TW;
-    case ProfileShape::RHS:
-    case ProfileShape::Trapezoid: return prefix + H + "x" + B + "x" + TW;
-  }
-  return std::nullopt;
+  return info.reportPrefix + ProfileDimensions(info.shape, Format(ds, h, "00"), Format(ds, b, "00"),
+                                               Format(ds, tw, "0.0"), Format(ds, tf, "#0.0"));
 }
 
 double PrintProfileSections(DesignState& ds, ReportPage& page) {
@@ -191,8 +179,7 @@ double PrintProfileSections(DesignState& ds, ReportPage& page) {
   const bool stiffenerSection = ds.cyltype == kStringerStiffened && ds.stiffnote == 1;
   const bool ringSection =
       (ds.cyltype == kRingStiffened || ds.cyltype == kStringerStiffened) && ds.ring == 1;
-  // The body's right edge, where the section rules end.
-  const double pageRight = ds.rcols - 0.5 * ds.xmargin;
+  const double pageRight = BodyRight(ds);
 
   if (stiffenerSection) {
     ds.xshift = 0;
