@@ -236,6 +236,12 @@ bool SameFileToItsUsers(FileReplaceCalls& calls, int fd, int oldFd, const struct
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// The source of the short names beside the target, seeded afresh.
+std::mt19937_64 TemporaryNames() {
+  std::random_device seed;
+  return std::mt19937_64((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+}
+
 std::string TemporaryName(std::mt19937_64& rng) {
   static const char kHex[] = "0123456789abcdef";
   std::string name = ".tamrel-";
@@ -326,8 +332,7 @@ std::optional<FileDescriptor> NewFile(FileReplaceCalls& calls, int folder, int o
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
       Fail("no file can be made beside it", errno);
     }
-    std::random_device seed;
-    std::mt19937_64 rng((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+    std::mt19937_64 rng = TemporaryNames();
     for (int attempt = 0; attempt < kTemporaryNames && out.fd() < 0; ++attempt) {
       temp = TemporaryName(rng);
       out = FileDescriptor(
@@ -539,8 +544,7 @@ void ReplaceFile(const FileLocation& at, std::string_view bytes, FileReplaceCall
   if (unnamed) {
     // Named only now that it is whole: the target's own name where none is
     // there, else a short one that the rename takes away at once.
-    std::random_device seed;
-    std::mt19937_64 rng((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+    std::mt19937_64 rng = TemporaryNames();
     int error = 0;
     for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
       const std::string name = !exists && attempt == 0 ? at.name : TemporaryName(rng);

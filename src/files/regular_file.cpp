@@ -95,14 +95,15 @@ void AppendCodePointEscape(std::string& out, char32_t cp) {
   out += '}';
 }
 
-// The escapes of a text shown in a message, appended to out: at most
-// maxChars bytes of text, cut before a whole character; true when all of
-// it was taken.
+// Which characters a message escapes beyond those it always does.
 struct EscapeRules {
   bool quote;  // a double quote as \"
   bool tab;    // a tab as \x09
 };
 
+// The escapes of a text shown in a message, appended to out: at most
+// maxChars bytes of text, cut before a whole character; true when all of
+// it was taken.
 bool AppendEscaped(std::string& out, std::string_view text, std::size_t maxChars,
                    EscapeRules rules) {
   std::size_t i = 0;

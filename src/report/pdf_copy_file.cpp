@@ -6,25 +6,27 @@
 
 namespace tamrel {
 
-PdfCopyFile::PdfCopyFile(const QString& chosen) {
+namespace {
+
+// The file a copy for the chosen name is written to, found by the name's
+// bytes as the system names files. The path is not cleaned: ".." after a
+// link to a folder is the link's parent folder to the system, not the
+// folder that holds the link.
+FileLocation Locate(const QString& chosen) {
   if (chosen.isEmpty()) throw PrintFailure("no PDF file chosen");
   try {
-    // The path as the system names it. It is not cleaned: ".." after a link
-    // to a folder is the link's parent folder to the system, not the folder
-    // that holds the link.
-    destination_ = LocateFile(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
+    return LocateFile(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
   } catch (const FileReplaceError& e) {
     throw PrintFailure(std::string("the PDF file: ") + e.what());
   }
 }
 
-PdfCopyFile::PdfCopyFile(const QString& chosen, std::optional<FileLocation> found) {
-  if (!found) {
-    *this = PdfCopyFile(chosen);
-    return;
-  }
-  destination_ = std::move(*found);
-}
+}  // namespace
+
+PdfCopyFile::PdfCopyFile(const QString& chosen) : destination_(Locate(chosen)) {}
+
+PdfCopyFile::PdfCopyFile(const QString& chosen, std::optional<FileLocation> found)
+    : destination_(found ? std::move(*found) : Locate(chosen)) {}
 
 void PdfCopyFile::Write(const QByteArray& pdf, FileReplaceCalls& calls) const {
   try {

@@ -11,6 +11,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QVariant>
+#include <utility>
 
 #include "files/regular_file.h"
 #include "platform/message_service.h"
@@ -68,6 +69,13 @@ class PdfNameCheckingDialog : public QPrintDialog {
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { CheckThenAccept(); });
   }
 
+  // Where the PDF output's file was found at the OK that closed the
+  // dialog, for the name the printer holds; nothing for another name.
+  std::optional<FileLocation> TakeChecked(const QString& printerFile) {
+    if (!checked_ || printerFile != checkedPath_) return std::nullopt;
+    return std::exchange(checked_, std::nullopt);
+  }
+
  private:
   void CheckThenAccept() {
     auto* box = findChild<QLineEdit*>(QLatin1String(kPdfFileBox));
@@ -77,8 +85,9 @@ class PdfNameCheckingDialog : public QPrintDialog {
       return;
     }
     const QString chosen = box->text();
+    const QString path = PdfOutputPath(chosen);
     FileLocation found;
-    switch (LookAtPdfOutput(PdfOutputPath(chosen), &found)) {
+    switch (LookAtPdfOutput(path, &found)) {
       case PdfOutputName::NoName:
       case PdfOutputName::NotWritable:
         QMessageBox::warning(this, windowTitle(),
@@ -105,23 +114,12 @@ class PdfNameCheckingDialog : public QPrintDialog {
     // name in the box as it was typed.
     const QPointer<QLineEdit> guard(box);
     checked_ = std::move(found);
-    checkedPath_ = PdfOutputPath(chosen);
+    checkedPath_ = path;
     box->setEnabled(false);
     QMetaObject::invokeMethod(this, kQtCheck);
     if (guard != nullptr) guard->setEnabled(true);
   }
 
- public:
-  // Where the PDF output's file was found at the OK that closed the
-  // dialog, for the name the printer holds; nothing for another name.
-  std::optional<FileLocation> TakeChecked(const QString& printerFile) {
-    if (!checked_ || printerFile != checkedPath_) return std::nullopt;
-    std::optional<FileLocation> taken = std::move(checked_);
-    checked_.reset();
-    return taken;
-  }
-
- private:
   MessageService& messages_;
   std::optional<FileLocation> checked_;
   QString checkedPath_;
@@ -132,9 +130,7 @@ class PdfNameCheckingDialog : public QPrintDialog {
 QtPrinterDialogService::QtPrinterDialogService() : messages_(DesktopMessages()) {}
 
 std::optional<FileLocation> QtPrinterDialogService::TakeCheckedPdfFile() {
-  std::optional<FileLocation> taken = std::move(checked_);
-  checked_.reset();
-  return taken;
+  return std::exchange(checked_, std::nullopt);
 }
 
 QStringList WithoutPageRange(const QStringList& jobOptions) {

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -114,7 +115,8 @@ class ProtectedSymlinksSetting {
 class TmpFolder {
  public:
   ~TmpFolder() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
   TmpFolder(const TmpFolder&) = delete;
   TmpFolder& operator=(const TmpFolder&) = delete;
