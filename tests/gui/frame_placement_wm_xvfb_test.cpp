@@ -35,6 +35,7 @@
 
 namespace tamrel {
 
+using testing::HasWindowFrame;
 using testing::StartedWindow;
 
 namespace {

@@ -22,6 +22,7 @@
 
 namespace tamrel {
 
+using testing::HasWindowFrame;
 using testing::Misplacement;
 using testing::OpenDialog;
 using testing::StartedWindow;
