@@ -4,7 +4,8 @@
 // extension): dragging the window by its title bar, double-clicking the
 // title bar (openbox maximizes the window). Whether the manager's frame
 // stands round a window yet. Waits that tell how a window stands: still
-// for a while, or kept as it is; and a screenshot of the whole screen.
+// for a while, or kept as it is; a screenshot of the whole screen; and a
+// rectangle written for a check's message.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +25,11 @@
 #include "platform/desktop.h"
 
 namespace tamrel::testing {
+
+// A rectangle as the checks' messages write it: "x,y width x height".
+inline QString Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // True once the window system has put its frame (border and title bar)
 // round the top-level window: the outer rectangle holds the window and is
