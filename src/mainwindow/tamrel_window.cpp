@@ -484,19 +484,19 @@ void TamrelWindow::SizeAndCentre() {
   // just before the window is shown; until then a border of 4 and a title
   // bar of 23 pixels at 96 dots per inch stand in for it.
   const QMargins frame = GuessedFrame(screen.dpiX, screen.dpiY);
-  const QSize client = QSize(placement_.width, placement_.height)
-                           .shrunkBy(frame)
-                           .expandedTo(QSize(0, MinimumClientHeight()));
+  const QSize client = ClientSizeIn(frame);
   const QRect outer(screen.geometry.topLeft() + QPoint(placement_.left, placement_.top),
                     client.grownBy(frame));
   resize(client);
   move(KeepOnScreen(outer, screen.available));
 }
 
-// The client area holds the menu bar and the laid-out frames, which need at
-// least the height of the result band's bottom edge.
-int TamrelWindow::MinimumClientHeight() const {
-  return menuBar()->sizeHint().height() + Py(layout_.fr30.bottom()) + Py(60);
+// The placement's outer size less the frame; the client area holds the
+// menu bar and the laid-out frames, which need at least the height of the
+// result band's bottom edge.
+QSize TamrelWindow::ClientSizeIn(const QMargins& frame) const {
+  const int least = menuBar()->sizeHint().height() + Py(layout_.fr30.bottom()) + Py(60);
+  return DesignOuterSize().shrunkBy(frame).expandedTo(QSize(0, least));
 }
 
 void TamrelWindow::PlaceInFrame(const ExpectedFrame& frame) {
@@ -504,9 +504,7 @@ void TamrelWindow::PlaceInFrame(const ExpectedFrame& frame) {
   // Where no manager frames the window, the client area keeps the size the
   // guessed frame leaves, and is centred itself.
   const QMargins sizing = frame.framed ? frame.margins : GuessedFrame(screen.dpiX, screen.dpiY);
-  const QSize client = QSize(placement_.width, placement_.height)
-                           .shrunkBy(sizing)
-                           .expandedTo(QSize(0, MinimumClientHeight()));
+  const QSize client = ClientSizeIn(sizing);
   expectedFrame_ = frame.framed ? frame.margins : QMargins();
   const QSize outer = client.grownBy(expectedFrame_);
   const QRect& s = screen.geometry;

@@ -158,7 +158,9 @@ class TamrelWindow : public QMainWindow, public MainControls {
   // round it, is the placement's, kept inside the screen's available area
   // (KeepOnScreen).
   void PlaceInFrame(const ExpectedFrame& frame);
-  int MinimumClientHeight() const;
+  // The client size that, in the given frame, makes the placement's outer
+  // size, at least as high as the laid-out frames need.
+  QSize ClientSizeIn(const QMargins& frame) const;
 
   // Handlers.
   // Commits the edited input box of the main window that has the focus.

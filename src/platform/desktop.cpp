@@ -65,15 +65,6 @@ QRect OuterRectangle(const QWidget* window) {
   return window->frameGeometry();
 }
 
-bool HasWindowFrame(const QWidget* window) {
-  const QRect frame = OuterRectangle(window);
-  const QWindow* handle = window->windowHandle();
-  const QRect inner = handle != nullptr ? handle->geometry() : window->geometry();
-  // A title bar or border above the client area: a frame reported with
-  // none there is the manager's frame still being put round the window.
-  return frame.top() < inner.top() && frame.contains(inner);
-}
-
 void PlaceBeforeShown(QWidget* window, QPoint topLeft, QSize client, const QMargins& frame) {
   // The client area's own place: the manager puts the client window where
   // it is asked to (static gravity, the toolkit's way for a client

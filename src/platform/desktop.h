@@ -38,12 +38,6 @@ QString FirstFileFolder(const QString& programDir);
 // Twips to pixels at a number of dots per inch, rounded to whole pixels.
 int TwipsToPixels(double twips, double dpi);
 
-// True once the window system has put its frame (border and title bar)
-// round the top-level window: the outer rectangle holds the window and is
-// larger. While a window manager is still framing the window, the frame it
-// reports for a moment may be smaller than the window: that is no frame yet.
-bool HasWindowFrame(const QWidget* window);
-
 // The outer rectangle of a top-level window: the client area and the frame
 // that the window system has put round it (none yet: the client area).
 QRect OuterRectangle(const QWidget* window);

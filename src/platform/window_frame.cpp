@@ -205,7 +205,6 @@ ExpectedFrame AskFrameExtents(QWidget* window) {
     // window it has made.
     if (const QWindow* handle = window->windowHandle()) frame.margins = handle->frameMargins();
     frame.framed = !frame.margins.isNull();
-    frame.answered = frame.framed;
     return frame;
   }
   XConnection x;
@@ -229,7 +228,6 @@ ExpectedFrame AskFrameExtents(QWidget* window) {
     return static_cast<int>(std::lround(static_cast<double>(v) / scale));
   };
   frame.margins = QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
-  frame.answered = true;
   return frame;
 }
 

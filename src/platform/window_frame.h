@@ -15,10 +15,9 @@ struct ExpectedFrame {
   // Left, top (title bar and border), right and bottom, in the toolkit's
   // pixels; none where no window manager frames the window.
   QMargins margins;
-  // A window manager runs and will frame the window.
+  // A window manager runs and will frame the window (margins: what it said
+  // the frame will be, or a guess where it did not answer).
   bool framed = false;
-  // The manager said what the frame will be (otherwise a guess).
-  bool answered = false;
 };
 
 // A border of 4 and a title bar of 23 pixels at 96 dots per inch, scaled:

@@ -28,9 +28,11 @@
 #include "mainwindow/layout.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
+#include "window_manager_user.h"
 
 namespace tamrel {
 
+using testing::HasWindowFrame;
 using testing::StartedWindow;
 
 namespace {

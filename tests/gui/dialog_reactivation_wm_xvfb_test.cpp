@@ -24,6 +24,7 @@
 
 namespace tamrel {
 
+using testing::HasWindowFrame;
 using testing::StartedWindow;
 using testing::Xdotool;
 

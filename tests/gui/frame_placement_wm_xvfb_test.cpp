@@ -35,13 +35,11 @@
 
 namespace tamrel {
 
+using testing::Describe;
+using testing::HasWindowFrame;
 using testing::StartedWindow;
 
 namespace {
-
-QString Describe(const QRect& r) {
-  return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // The window's outer frame in the X server's pixels.
 QRect NativeOuter(const QWidget* w) {

@@ -30,6 +30,7 @@
 
 namespace tamrel {
 
+using testing::HasWindowFrame;
 using testing::Misplacement;
 using testing::OpenDialog;
 using testing::ShootScreen;

@@ -22,15 +22,13 @@
 
 namespace tamrel {
 
+using testing::Describe;
+using testing::HasWindowFrame;
 using testing::Misplacement;
 using testing::OpenDialog;
 using testing::StartedWindow;
 
 namespace {
-
-QString Describe(const QRect& r) {
-  return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 QString ScreenName(const QWidget* w) {
   const QSize s = w->screen()->geometry().size();

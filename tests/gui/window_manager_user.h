@@ -2,9 +2,10 @@
 // What a user does with a window through the window manager's frame, as
 // the X server's own pointer does it (xdotool, through the XTEST
 // extension): dragging the window by its title bar, double-clicking the
-// title bar (openbox maximizes the window). Waits that tell how a window
-// stands: still for a while, or kept as it is; and a screenshot of the
-// whole screen.
+// title bar (openbox maximizes the window). Whether the manager's frame
+// stands round a window yet. Waits that tell how a window stands: still
+// for a while, or kept as it is; a screenshot of the whole screen; and a
+// rectangle written for a check's message.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,15 +14,35 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
 #include "platform/desktop.h"
 
 namespace tamrel::testing {
+
+// A rectangle as the checks' messages write it: "x,y width x height".
+inline QString Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// True once the window system has put its frame (border and title bar)
+// round the top-level window: the outer rectangle holds the window and is
+// larger. While a window manager is still framing the window, the frame it
+// reports for a moment may be smaller than the window: that is no frame yet.
+inline bool HasWindowFrame(const QWidget* window) {
+  const QRect frame = OuterRectangle(window);
+  const QWindow* handle = window->windowHandle();
+  const QRect inner = handle != nullptr ? handle->geometry() : window->geometry();
+  // A title bar or border above the client area: a frame reported with
+  // none there is the manager's frame still being put round the window.
+  return frame.top() < inner.top() && frame.contains(inner);
+}
 
 // The middle of the window's title bar, in the X server's pixels (the
 // toolkit's pixels are larger where the desktop scales them).
