@@ -24,6 +24,11 @@ using detail::Positive;
 using detail::ProfileGeometry;
 using detail::SafeDiv;
 
+BulbFlatAngle BulbFlatAsAngle(double H, double tw, double c, double r, double A) {
+  const double B = (tw + c) - 0.45 * r;
+  return {B, (A - H * tw) / (B - tw)};
+}
+
 namespace {
 
 using detail::MemberKind;
@@ -94,13 +99,11 @@ bool LoadBulbRow(MemberVars& m, const ProfileTable& t, int row) {
   m.c = r[3];
   m.Ro = r[4];
   m.A = r[5];
-  const double tw = r[2];
-  const double B = (tw + static_cast<double>(r[3])) - 0.45 * static_cast<double>(r[4]);
-  m.B = B;
-  const double tf = (static_cast<double>(r[5]) - static_cast<double>(r[1]) * tw) / (B - tw);
+  const BulbFlatAngle angle = BulbFlatAsAngle(r[1], r[2], r[3], r[4], r[5]);
+  m.B = angle.B;
   // A bulb whose equivalent flange is not wider than its web has no flange
   // (tf is a line of the project file, which holds finite numbers only).
-  const float tfSingle = Sng(tf);
+  const float tfSingle = Sng(angle.tf);
   m.tf = std::isfinite(tfSingle) ? tfSingle : 0.0f;
   return true;
 }

@@ -20,6 +20,16 @@ enum class ProfileShape : std::uint8_t;
 std::string ProfileDimensions(ProfileShape shape, const std::string& H, const std::string& B,
                               const std::string& tw, const std::string& tf);
 
+// A bulb flat (H, tw, c, r, A, single-precision table values) taken as the
+// angle of the same area: flange width B = tw + c - 0.45 r and flange
+// thickness tf = (A - H tw) / (B - tw), both in double before the member's
+// single-precision variables take them.
+struct BulbFlatAngle {
+  double B;
+  double tf;
+};
+BulbFlatAngle BulbFlatAsAngle(double H, double tw, double c, double r, double A);
+
 // Caption of a profile, e.g. "T200x90x9.0x12.0", "Fb100x10.0", "BF 200x10.0",
 // "RHS200x90x9.0". Returns an empty text for a code outside 0..9.
 std::string ProfileCaption(std::int16_t type, const Variant& H, const Variant& B, const Variant& tw,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "calc/sections.h"
 #include "files/regular_file.h"
 
 namespace tamrel {
@@ -219,14 +220,15 @@ std::string ProfileRowProblem(const ProfileTable& t, int row) {
     if (!(r[4] < r[1])) return named(4) + " is not less than " + named(1);
     if (!(r[2] > r[3])) return named(2) + " is not greater than " + named(3);
   } else if (t.columns == 5) {
-    const double H = r[1], tw = r[2], c = r[3], radius = r[4], A = r[5];
-    const double B = tw + c - 0.45 * radius;
+    const double H = r[1], tw = r[2];
+    const BulbFlatAngle angle = BulbFlatAsAngle(H, tw, r[3], r[4], r[5]);
+    const double B = angle.B;
     // B and tf are kept as singles.
     if (!(static_cast<float>(B) > r[2])) {
       return "the bulb does not stand out of the web: c - 0.45 r = " + ValueText(B - tw) +
              " is not greater than 0";
     }
-    const float tf = static_cast<float>((A - H * tw) / (B - tw));
+    const float tf = static_cast<float>(angle.tf);
     if (!(tf > 0.0f)) {
       return named(5) + " is not more than the web's area H tw = " + ValueText(H * tw);
     }
